@@ -42,10 +42,12 @@ struct Event {
     Restored,
     Moved,        // x, y: new top-left of the surface (moved by the desktop)
     PointerLeft,  // the pointer left every surface of the program
+    Resized,      // x, y, width, height: new rectangle (resized by the desktop)
   };
   Kind kind = Kind::MouseMove;
   SurfaceId surface = 0;  // 0 for events not tied to a surface
   int x = 0, y = 0;
+  int width = 0, height = 0;  // Resized only
   MouseButton button = MouseButton::Left;
   int wheelDelta = 0;
   unsigned vk = 0;
