@@ -5,9 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -48,6 +51,9 @@ struct TPropInfo {
   // Member names of an enumeration or a set, in ordinal order.
   std::vector<std::string> Names;
   const TIdentTable* Idents = nullptr;
+  // Integer properties: the range of the value type.
+  std::int64_t MinValue = std::numeric_limits<std::int64_t>::min();
+  std::int64_t MaxValue = std::numeric_limits<std::int64_t>::max();
 
   // Integer: the value; Enumeration: the ordinal; Set: the member bits.
   std::function<std::int64_t(const TObject&)> GetOrd;
@@ -130,6 +136,11 @@ class TClassBuilder {
   template <typename V>
   TClassBuilder& Integer(std::string name, V (T::*get)() const, void (T::*set)(V)) {
     TPropInfo p = Base(std::move(name), TPropKind::Integer);
+    p.MinValue = static_cast<std::int64_t>(std::numeric_limits<V>::min());
+    if constexpr (std::is_unsigned_v<V> && sizeof(V) >= sizeof(std::int64_t))
+      p.MaxValue = std::numeric_limits<std::int64_t>::max();
+    else
+      p.MaxValue = static_cast<std::int64_t>(std::numeric_limits<V>::max());
     p.GetOrd = [get](const TObject& o) { return static_cast<std::int64_t>((Self(o).*get)()); };
     p.SetOrd = [set](TObject& o, std::int64_t v) { (Self(o).*set)(static_cast<V>(v)); };
     m_info.AddProp(std::move(p));

@@ -66,6 +66,12 @@ class TComponent : public TPersistent {
   std::uint32_t ComponentState() const { return m_state; }
   void SetLoading(bool loading);
 
+  // The component a definition nests this one in (a control's parent);
+  // nullptr for components that sit directly in the root.
+  virtual TComponent* GetParentComponent() const { return nullptr; }
+  // Called by the definition reader before the properties are read.
+  virtual void SetParentComponent(TComponent* /*parent*/) {}
+
   // Called after the whole definition holding this component was read.
   virtual void Loaded();
 

@@ -121,7 +121,7 @@ bool SetPropValue(TObject& instance, std::string_view name, std::string_view tex
   if (!p) return false;
   switch (p->Kind) {
     case TPropKind::Integer:
-      if (auto v = ParseIntegerText(text, p->Idents)) {
+      if (auto v = ParseIntegerText(text, p->Idents); v && *v >= p->MinValue && *v <= p->MaxValue) {
         p->SetOrd(instance, *v);
         return true;
       }
