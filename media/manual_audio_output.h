@@ -1,0 +1,39 @@
+// An output that plays only when pulled: tests call Pull to run the mixer
+// for exactly as many frames as they want, on their own thread.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <mutex>
+#include <vector>
+
+#include "media/audio_output.h"
+
+namespace media {
+
+class ManualAudioOutput final : public AudioOutput {
+ public:
+  explicit ManualAudioOutput(int rate = 44100, std::size_t bufferFrames = 1024)
+      : m_rate(rate), m_bufferFrames(bufferFrames) {}
+
+  // When false, Start fails as if the machine had no sound device.
+  void SetAvailable(bool available) { m_available = available; }
+
+  bool Start(AudioRenderer& renderer, std::string& error) override;
+  void Stop() override;
+  int Rate() const override { return m_rate; }
+  std::size_t BufferFrames() const override { return m_bufferFrames; }
+
+  // Runs the renderer for `frames` frames and returns them (interleaved
+  // stereo); silence when not started.
+  std::vector<float> Pull(std::size_t frames);
+
+ private:
+  int m_rate = 44100;
+  std::size_t m_bufferFrames = 1024;
+  std::atomic<bool> m_available = true;
+  std::mutex m_lock;  // Start/Stop against Pull
+  AudioRenderer* m_renderer = nullptr;
+};
+
+}  // namespace media
