@@ -64,7 +64,7 @@ int DrawFormattedText(const TextTarget* target, const Font& font, std::u16string
     rules.ellipsis = EllipsisOf(flags);
     lines = LayoutText(ft->Face(), text, rules);
   } else if (!text.empty()) {
-    lines.push_back(LayoutLine{std::u16string(text), {}, font.Width(text)});
+    lines.push_back(LayoutLine{std::u16string(text), {}, font.Width(text), font.Width(text)});
   }
   if (lines.empty()) {
     if (flags & DT_CALCRECT) {
@@ -76,7 +76,7 @@ int DrawFormattedText(const TextTarget* target, const Font& font, std::u16string
 
   const long textHeight = static_cast<long>(lineHeight) * static_cast<long>(lines.size());
   int widest = 0;
-  for (const LayoutLine& line : lines) widest = std::max(widest, line.width);
+  for (const LayoutLine& line : lines) widest = std::max(widest, line.extent);
 
   long top = rect->top;
   if (singleLine && (flags & DT_VCENTER))
@@ -110,9 +110,9 @@ int DrawFormattedText(const TextTarget* target, const Font& font, std::u16string
     for (const LayoutLine& line : lines) {
       long x = rect->left;
       if (flags & DT_CENTER)
-        x = rect->left + (width - line.width) / 2;
+        x = rect->left + (width - line.extent) / 2;
       else if (flags & DT_RIGHT)
-        x = static_cast<long>(rect->right) - line.width;
+        x = static_cast<long>(rect->right) - line.extent;
       PaintLine(painter, *ft, x, y, line.text, line.marks.empty() ? nullptr : &line.marks, style);
       y += lineHeight;
     }

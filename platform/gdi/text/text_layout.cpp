@@ -50,6 +50,7 @@ LayoutLine MakeLine(SizedFace& face, const Marked& src, std::size_t begin, std::
     if (std::none_of(line.marks.begin(), line.marks.end(), [](char m) { return m != 0; })) line.marks.clear();
   }
   line.width = RunWidth(face, line.text, tabWidth);
+  line.extent = RunExtent(face, line.text, tabWidth);
   return line;
 }
 
@@ -162,6 +163,7 @@ void ApplyEllipsis(SizedFace& face, LayoutLine& line, const LayoutRules& rules) 
         head = 0;
         Replace(line, head, tail);
         line.width = RunWidth(face, line.text, rules.tabWidth);
+        line.extent = RunExtent(face, line.text, rules.tabWidth);
         LayoutRules end = rules;
         end.ellipsis = Ellipsis::End;
         ApplyEllipsis(face, line, end);
@@ -178,6 +180,7 @@ void ApplyEllipsis(SizedFace& face, LayoutLine& line, const LayoutRules& rules) 
   }
   Replace(line, head, tail);
   line.width = RunWidth(face, line.text, rules.tabWidth);
+  line.extent = RunExtent(face, line.text, rules.tabWidth);
 }
 
 }  // namespace

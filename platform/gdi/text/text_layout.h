@@ -25,7 +25,8 @@ struct LayoutRules {
 struct LayoutLine {
   std::u16string text;
   std::vector<char> marks;  // per code unit of text, non-zero = prefixed; empty = none
-  int width = 0;
+  int width = 0;   // advance width
+  int extent = 0;  // width plus ink past the last advance: used for placing
 };
 
 // Empty text gives no lines; a line break at the very end adds no line.
