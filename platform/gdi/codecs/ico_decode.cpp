@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <tuple>
 
 #include "platform/gdi/codecs/byte_reader.h"
@@ -20,7 +21,20 @@ bool IsPng(std::span<const std::uint8_t> data) {
   return data.size() >= 8 && std::equal(std::begin(kPngSignature), std::end(kPngSignature), data.begin());
 }
 
+// PNG keeps its size big-endian in the IHDR chunk that must come first.
+// Checking it against the directory before decoding means a lying entry
+// cannot make us allocate a large picture.
+bool PngSizeIs(std::span<const std::uint8_t> data, int width, int height) {
+  if (data.size() < 24) return false;
+  auto be32 = [&data](std::size_t at) {
+    return (std::uint32_t{data[at]} << 24) | (std::uint32_t{data[at + 1]} << 16) | (std::uint32_t{data[at + 2]} << 8) |
+           data[at + 3];
+  };
+  return be32(16) == static_cast<std::uint32_t>(width) && be32(20) == static_cast<std::uint32_t>(height);
+}
+
 std::optional<IconImage> DecodePngEntry(std::span<const std::uint8_t> data, int width, int height) {
+  if (!PngSizeIs(data, width, height)) return std::nullopt;
   auto color = DecodePng(data);
   if (!color || color->pixels->Width() != width || color->pixels->Height() != height) return std::nullopt;
   return IconImage{std::move(*color), nullptr, width, height};

@@ -53,6 +53,8 @@ std::vector<std::uint8_t> WritePngFixture(const PngSpec& spec) {
   return out;
 }
 
+namespace {
+
 std::uint32_t PngCrc(const std::uint8_t* data, std::size_t size) {
   std::uint32_t crc = 0xFFFFFFFFu;
   for (std::size_t i = 0; i < size; ++i) {
@@ -60,6 +62,18 @@ std::uint32_t PngCrc(const std::uint8_t* data, std::size_t size) {
     for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
   }
   return crc ^ 0xFFFFFFFFu;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> WithPngSize(std::vector<std::uint8_t> png, std::uint32_t width, std::uint32_t height) {
+  auto put = [&png](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) png.at(at + i) = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+  };
+  put(16, width);
+  put(20, height);
+  put(29, PngCrc(png.data() + 12, 17));  // over the chunk type and its 13 data bytes
+  return png;
 }
 
 }  // namespace codecs_test

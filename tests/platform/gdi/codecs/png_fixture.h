@@ -20,7 +20,8 @@ struct PngSpec {
 
 std::vector<std::uint8_t> WritePngFixture(const PngSpec& spec);
 
-// CRC-32 as PNG chunks use it, for tests that patch chunk fields.
-std::uint32_t PngCrc(const std::uint8_t* data, std::size_t size);
+// Rewrites the width and height in a PNG's IHDR chunk and fixes its CRC,
+// so only the size is wrong.
+std::vector<std::uint8_t> WithPngSize(std::vector<std::uint8_t> png, std::uint32_t width, std::uint32_t height);
 
 }  // namespace codecs_test

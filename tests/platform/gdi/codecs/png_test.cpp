@@ -148,21 +148,10 @@ TEST(Png, UndoesInterlacing) {
   EXPECT_TRUE(PixelsAre(*image->pixels, 9, 9, expected));
 }
 
-// Rewrites IHDR's width and height and fixes its CRC.
-std::vector<std::uint8_t> WithSize(std::vector<std::uint8_t> png, std::uint32_t width, std::uint32_t height) {
-  auto put = [&png](std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) png.at(at + i) = static_cast<std::uint8_t>(v >> (24 - 8 * i));
-  };
-  put(16, width);
-  put(20, height);
-  put(29, PngCrc(png.data() + 12, 17));  // chunk type and data
-  return png;
-}
-
 TEST(Png, RefusesDamagedStreams) {
   const auto good = EncodePng(Translucent(), true);
   ASSERT_TRUE(DecodePng(good).has_value());
-  ASSERT_TRUE(DecodePng(WithSize(good, 7, 5)).has_value()) << "the size patch itself must keep the file valid";
+  ASSERT_TRUE(DecodePng(WithPngSize(good, 7, 5)).has_value()) << "the size patch itself must keep the file valid";
 
   struct Case {
     const char* name;
@@ -173,8 +162,8 @@ TEST(Png, RefusesDamagedStreams) {
   std::vector<std::uint8_t> notPng = good;
   notPng[1] = 'X';
   for (const Case& c : {Case{"empty", {}}, Case{"signature", notPng}, Case{"IHDR CRC", badCrc},
-                        Case{"width 0", WithSize(good, 0, 5)}, Case{"100000 x 100000", WithSize(good, 100000, 100000)},
-                        Case{"more rows than data", WithSize(good, 7, 50)}}) {
+                        Case{"width 0", WithPngSize(good, 0, 5)}, Case{"100000 x 100000", WithPngSize(good, 100000, 100000)},
+                        Case{"more rows than data", WithPngSize(good, 7, 50)}}) {
     SCOPED_TRACE(c.name);
     AllocationProbe probe;
     EXPECT_FALSE(DecodePng(c.bytes).has_value());
