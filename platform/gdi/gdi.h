@@ -1,0 +1,13 @@
+// The drawing layer, all of it: include this to paint.
+#pragma once
+
+#include "platform/base/rect.h"
+#include "platform/gdi/bitmap.h"
+#include "platform/gdi/blit.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/draw.h"
+#include "platform/gdi/gdi_defs.h"
+#include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/region.h"
+#include "platform/gdi/surface_dc.h"
+#include "platform/gdi/sys_colors.h"
