@@ -41,12 +41,16 @@ void PackRow(const std::uint32_t* src, std::uint8_t* dst, int width, bool keepAl
   }
 }
 
+constexpr int kCompressionLevel = 1;
+
 bool WriteRows(png_structp png, png_infop info, const platform::Surface* pixels, bool keepAlpha,
                std::uint8_t* rowBuffer) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_IHDR(png, info, static_cast<png_uint_32>(pixels->Width()), static_cast<png_uint_32>(pixels->Height()), 8,
                keepAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // Screenshots are written often and read rarely: favour speed over size.
+  png_set_compression_level(png, kCompressionLevel);
   png_write_info(png, info);
   for (int y = 0; y < pixels->Height(); ++y) {
     PackRow(pixels->Row(y), rowBuffer, pixels->Width(), keepAlpha);
