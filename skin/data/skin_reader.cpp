@@ -1,6 +1,7 @@
 #include "skin/data/skin_reader.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "skin/data/lzh.h"
@@ -25,6 +26,7 @@ void TSkinReader::Clear() {
   m_offsets.clear();
   m_data.clear();
   m_unpackedBytes = 0;
+  m_declaredSize = 0;
   m_problems.clear();
 }
 
@@ -38,12 +40,15 @@ bool TSkinReader::Load(std::span<const std::uint8_t> compressed) {
                          std::to_string(kMaxUnpackedSize) + " bytes");
     return false;
   }
-  return LoadUnpacked(*archive);
+  const bool loaded = LoadUnpacked(*archive);
+  m_declaredSize = ReadUnpackedSize(compressed);
+  return loaded;
 }
 
 bool TSkinReader::LoadUnpacked(std::span<const std::uint8_t> archive) {
   Clear();
   m_unpackedBytes = archive.size();
+  m_declaredSize = static_cast<std::int32_t>(std::min<std::size_t>(archive.size(), INT32_MAX));
   std::size_t position = std::min(kHeaderSize, archive.size());
   std::copy_n(archive.begin(), position, m_header.begin());
   if (archive.size() < kHeaderSize) m_problems.push_back("the archive is shorter than its 16-byte header");

@@ -50,7 +50,10 @@ class TSkinReader {
   std::int32_t StoredSize(int index) const;
   const std::array<std::uint8_t, kHeaderSize>& Header() const { return m_header; }
   std::int32_t Version() const;
+  // Bytes the decoder produced (a final match may add up to 59 past the
+  // declared size) and the UnpackedSize the stream declared.
   std::size_t UnpackedBytes() const { return m_unpackedBytes; }
+  std::int32_t DeclaredSize() const { return m_declaredSize; }
   std::size_t DataSize() const { return m_data.size(); }
   // What was wrong with the last archive loaded (empty when it was sound).
   const std::vector<std::string>& Problems() const { return m_problems; }
@@ -65,6 +68,7 @@ class TSkinReader {
   std::vector<std::size_t> m_offsets;  // start of each entry in m_data
   std::vector<std::uint8_t> m_data;
   std::size_t m_unpackedBytes = 0;
+  std::int32_t m_declaredSize = 0;
   std::vector<std::string> m_problems;
 };
 

@@ -105,7 +105,7 @@ int Pack(const std::string& directory, const std::string& file, std::ostream& ou
 int List(const std::string& file, std::ostream& out, std::ostream& err) {
   skin::TSkinReader reader;
   if (!LoadReader(file, reader, err)) return 1;
-  out << "version " << reader.Version() << ", " << reader.Count() << " entries, " << reader.UnpackedBytes()
+  out << "version " << reader.Version() << ", " << reader.Count() << " entries, " << reader.DeclaredSize()
       << " bytes unpacked\n";
   for (int i = 0; i < reader.Count(); ++i) {
     const std::string& name = reader.Names()[static_cast<std::size_t>(i)];
