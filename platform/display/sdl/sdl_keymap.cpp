@@ -76,15 +76,15 @@ VirtualKey WithScan(unsigned vk, unsigned sideVk) { return VirtualKey{vk, ScanCo
 }  // namespace
 
 VirtualKey VirtualKeyFromSdl(SDL_Scancode scancode, SDL_Keycode keycode) {
+  // The scan code always names the physical key, the letter the layout's.
+  const bool letterKey = scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z;
+  const unsigned positionVk = letterKey ? 'A' + static_cast<unsigned>(scancode - SDL_SCANCODE_A) : 0;
   if (keycode >= SDLK_a && keycode <= SDLK_z) {
     const unsigned vk = 'A' + static_cast<unsigned>(keycode - SDLK_a);
-    return WithScan(vk, vk);
+    return WithScan(vk, letterKey ? positionVk : vk);
   }
   // Letters of other scripts: the key's position on a US keyboard.
-  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) {
-    const unsigned vk = 'A' + static_cast<unsigned>(scancode - SDL_SCANCODE_A);
-    return WithScan(vk, vk);
-  }
+  if (letterKey) return WithScan(positionVk, positionVk);
   // The digit row by position: a Czech keyboard types "ěščř" there, the
   // platform still reports '1'..'0'.
   if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) {

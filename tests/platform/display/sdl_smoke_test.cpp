@@ -1,0 +1,104 @@
+// The SDL display on a real X server (Xvfb in CI), only when
+// SONIMIRA_DISPLAY_SDL_TEST=1: a window is created, shown, presented,
+// shaped, moved and destroyed, and the X server's own screen pixels are
+// read back through a connection of the test's own.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#if defined(SONIMIRA_HAVE_SDL_BACKEND) && defined(SONIMIRA_TEST_X11)
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include "platform/display/sdl/sdl_backend.h"
+
+namespace platform::display {
+namespace {
+
+constexpr std::uint32_t kOrange = 0xFFFF8000;
+
+class SdlSmoke : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* flag = std::getenv("SONIMIRA_DISPLAY_SDL_TEST");
+    if (!flag || std::string(flag) != "1") GTEST_SKIP() << "set SONIMIRA_DISPLAY_SDL_TEST=1 (under Xvfb)";
+    m_x = XOpenDisplay(nullptr);
+    ASSERT_NE(m_x, nullptr);
+    m_backend = SdlBackend::Create();
+    ASSERT_NE(m_backend, nullptr);
+  }
+  void TearDown() override {
+    m_backend.reset();
+    if (m_x) XCloseDisplay(m_x);
+  }
+
+  // The screen's colour at a point, as the X server has it now.
+  std::uint32_t ScreenPixel(int x, int y) {
+    XSync(m_x, False);
+    XImage* image = XGetImage(m_x, DefaultRootWindow(m_x), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return 0;
+    const auto pixel = static_cast<std::uint32_t>(XGetPixel(image, 0, 0));
+    XDestroyImage(image);
+    return pixel & 0xFFFFFF;
+  }
+
+  void PresentSolid(SurfaceId id, int width, int height, std::uint32_t argb) {
+    Surface pixels(width, height);
+    std::fill_n(pixels.Pixels(), static_cast<std::size_t>(width) * height, argb);
+    m_backend->Present(id, pixels, RECT{0, 0, width, height});
+  }
+
+  Display* m_x = nullptr;
+  std::unique_ptr<SdlBackend> m_backend;
+};
+
+TEST_F(SdlSmoke, CreateShowPresentShapeMoveDestroy) {
+  m_backend->SetApplicationName("sonimira-smoke");
+  const SurfaceId id = m_backend->Create(RECT{100, 100, 400, 300}, false);
+  ASSERT_NE(id, 0u);
+  m_backend->SetTitle(id, "Zkouška");
+  m_backend->Show(id, true);
+  m_backend->Raise(id);
+  PresentSolid(id, 300, 200, kOrange);
+  std::vector<Event> events;
+  m_backend->Poll(events);
+  EXPECT_EQ(ScreenPixel(110, 110), kOrange & 0xFFFFFF);
+  EXPECT_EQ(ScreenPixel(390, 290), kOrange & 0xFFFFFF);
+
+  m_backend->SetShape(id, {RECT{0, 0, 150, 200}});
+  EXPECT_EQ(ScreenPixel(110, 110), kOrange & 0xFFFFFF);
+  EXPECT_NE(ScreenPixel(390, 290), kOrange & 0xFFFFFF);  // shaped away
+
+  m_backend->Move(id, RECT{200, 150, 500, 350});
+  PresentSolid(id, 300, 200, kOrange);
+  m_backend->Poll(events);
+  EXPECT_EQ(ScreenPixel(210, 160), kOrange & 0xFFFFFF);
+  EXPECT_NE(ScreenPixel(110, 110), kOrange & 0xFFFFFF);
+
+  // A popup stays undecorated and shows where it is put.
+  const SurfaceId menu = m_backend->Create(RECT{600, 100, 700, 200}, true);
+  m_backend->Show(menu, true);
+  PresentSolid(menu, 100, 100, 0xFF2040C0);
+  EXPECT_EQ(ScreenPixel(601, 101), 0x2040C0u);
+
+  // A wake-up ends a wait that has no deadline.
+  m_backend->Wake();
+  events.clear();
+  m_backend->Wait(std::nullopt, events);
+
+  m_backend->Destroy(menu);
+  m_backend->Destroy(id);
+  m_backend->Destroy(id);  // twice: ignored
+  events.clear();
+  m_backend->Poll(events);
+  for (const Event& e : events) EXPECT_EQ(e.surface, 0u) << "event for a destroyed window";
+  EXPECT_NE(ScreenPixel(210, 160), kOrange & 0xFFFFFF);
+  const SIZE screen = m_backend->ScreenSize();
+  EXPECT_GT(screen.cx, 0);
+  EXPECT_GE(m_backend->Dpi(), 48);
+}
+
+}  // namespace
+}  // namespace platform::display
+#endif
