@@ -157,6 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BreakCase{"two words a line", u"aaa bbb ccc", DT_WORDBREAK, u"aaa bbb", 2},
                       BreakCase{"one word a line", u"aaa bbb ccc", DT_WORDBREAK, u"aaa", 3},
                       BreakCase{"spaces at the break vanish", u"aaa     bbb", DT_WORDBREAK, u"aaa", 2},
+                      BreakCase{"leading spaces are no break", u"   aaa", DT_WORDBREAK, u"aa", 1},
                       BreakCase{"zero width", u"aaa bbb ccc", DT_WORDBREAK, u"", 3},
                       BreakCase{"long word overflows", u"Relaxovat", DT_WORDBREAK, u"Rel", 1},
                       BreakCase{"long word then words", u"Relaxovat a b", DT_WORDBREAK, u"a b", 2},
