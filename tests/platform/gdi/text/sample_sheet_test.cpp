@@ -48,6 +48,17 @@ TEST(SampleSheet, RendersProgramTextsAndWritesPng) {
   DrawFormattedText(&target, *font, u"Tonaliva - Lullowave: a caption far too long to fit", &ell,
                     DT_SINGLELINE | DT_END_ELLIPSIS);
 
+  // The labels of the main window: white bold Arial over a dark picture.
+  y += 64;
+  for (int row = y; row < y + 30; ++row)
+    for (int col = 0; col < 420; ++col) canvas.Surface().Set(col, row, 0xFF1F5A6Eu);
+  auto label = OpenFont(Spec(-19, "Arial", 700));
+  target.textColor = RGB(255, 255, 255);
+  RECT labelRect{6, y + 4, 200, y + 26};
+  DrawFormattedText(&target, *label, u"Relaxovat", &labelRect, DT_LEFT);
+  RECT minut{200, y + 4, 300, y + 26};
+  DrawFormattedText(&target, *label, u"minut", &minut, DT_RIGHT);
+
   EXPECT_TRUE(canvas.Ink().any);
   EXPECT_TRUE(platform::codecs::WritePng(canvas.Surface(), "text_sample.png"));
 
