@@ -8,8 +8,10 @@
 #include <string>
 
 #if defined(SONIMIRA_HAVE_SDL_BACKEND) && defined(SONIMIRA_TEST_X11)
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
 
 #include "platform/display/sdl/sdl_backend.h"
 
@@ -43,6 +45,47 @@ class SdlSmoke : public ::testing::Test {
     return pixel & 0xFFFFFF;
   }
 
+  // With a window manager the screen follows a shape only once the manager
+  // has shaped its frame too, later; pixels are then checked by hand.
+  bool WindowManagerRunning() {
+    const Atom check = XInternAtom(m_x, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(m_x, DefaultRootWindow(m_x), check, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                       &remaining, &data);
+    if (data) XFree(data);
+    return count == 1;
+  }
+
+  // The X window whose WM_CLASS is `name`, searched below `parent`.
+  Window FindByClass(Window parent, const std::string& name) {
+    Window root = 0, up = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(m_x, parent, &root, &up, &children, &count)) return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+      XClassHint hint{};
+      if (XGetClassHint(m_x, children[i], &hint)) {
+        if (hint.res_class && name == hint.res_class) found = children[i];
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+      }
+      if (!found) found = FindByClass(children[i], name);
+    }
+    if (children) XFree(children);
+    return found;
+  }
+
+  std::vector<XRectangle> BoundingShape(Window window) {
+    int count = 0, ordering = 0;
+    XRectangle* rects = XShapeGetRectangles(m_x, window, ShapeBounding, &count, &ordering);
+    std::vector<XRectangle> result(rects, rects + (rects ? count : 0));
+    if (rects) XFree(rects);
+    return result;
+  }
+
   void PresentSolid(SurfaceId id, int width, int height, std::uint32_t argb) {
     Surface pixels(width, height);
     std::fill_n(pixels.Pixels(), static_cast<std::size_t>(width) * height, argb);
@@ -67,14 +110,31 @@ TEST_F(SdlSmoke, CreateShowPresentShapeMoveDestroy) {
   EXPECT_EQ(ScreenPixel(390, 290), kOrange & 0xFFFFFF);
 
   m_backend->SetShape(id, {RECT{0, 0, 150, 200}});
-  EXPECT_EQ(ScreenPixel(110, 110), kOrange & 0xFFFFFF);
-  EXPECT_NE(ScreenPixel(390, 290), kOrange & 0xFFFFFF);  // shaped away
+  XSync(m_x, False);
+  const Window window = FindByClass(DefaultRootWindow(m_x), "sonimira-smoke");
+  ASSERT_NE(window, 0u) << "WM_CLASS not set";
+  std::vector<XRectangle> shape = BoundingShape(window);
+  ASSERT_EQ(shape.size(), 1u);
+  EXPECT_EQ(shape[0].width, 150);
+  EXPECT_EQ(shape[0].height, 200);
+  const bool managed = WindowManagerRunning();
+  if (!managed) {
+    EXPECT_EQ(ScreenPixel(110, 110), kOrange & 0xFFFFFF);
+    EXPECT_NE(ScreenPixel(390, 290), kOrange & 0xFFFFFF);  // shaped away
+  }
+  m_backend->SetShape(id, {});  // whole again
+  XSync(m_x, False);
+  shape = BoundingShape(window);
+  ASSERT_EQ(shape.size(), 1u);
+  EXPECT_EQ(shape[0].width, 300);
 
   m_backend->Move(id, RECT{200, 150, 500, 350});
   PresentSolid(id, 300, 200, kOrange);
   m_backend->Poll(events);
   EXPECT_EQ(ScreenPixel(210, 160), kOrange & 0xFFFFFF);
-  EXPECT_NE(ScreenPixel(110, 110), kOrange & 0xFFFFFF);
+  if (!managed) {
+    EXPECT_NE(ScreenPixel(110, 110), kOrange & 0xFFFFFF);
+  }
 
   // A popup stays undecorated and shows where it is put.
   const SurfaceId menu = m_backend->Create(RECT{600, 100, 700, 200}, true);
@@ -93,7 +153,9 @@ TEST_F(SdlSmoke, CreateShowPresentShapeMoveDestroy) {
   events.clear();
   m_backend->Poll(events);
   for (const Event& e : events) EXPECT_EQ(e.surface, 0u) << "event for a destroyed window";
-  EXPECT_NE(ScreenPixel(210, 160), kOrange & 0xFFFFFF);
+  if (!managed) {
+    EXPECT_NE(ScreenPixel(210, 160), kOrange & 0xFFFFFF);
+  }
   const SIZE screen = m_backend->ScreenSize();
   EXPECT_GT(screen.cx, 0);
   EXPECT_GE(m_backend->Dpi(), 48);
