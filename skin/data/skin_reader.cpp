@@ -32,12 +32,12 @@ void TSkinReader::Clear() {
 
 std::int32_t TSkinReader::Version() const { return ReadInt32(m_header.data()); }
 
-bool TSkinReader::Load(std::span<const std::uint8_t> compressed) {
-  const auto archive = DecompressArchive(compressed);
+bool TSkinReader::Load(std::span<const std::uint8_t> compressed, std::int32_t limit) {
+  const auto archive = DecompressArchive(compressed, limit);
   if (!archive) {
     Clear();
     m_problems.push_back("UnpackedSize " + std::to_string(ReadUnpackedSize(compressed)) + " is above the limit of " +
-                         std::to_string(kMaxUnpackedSize) + " bytes");
+                         std::to_string(limit) + " bytes");
     return false;
   }
   const bool loaded = LoadUnpacked(*archive);

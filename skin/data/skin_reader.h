@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "skin/data/lzh.h"
+
 namespace skin {
 
 class TSkinReader {
@@ -29,9 +31,9 @@ class TSkinReader {
   static constexpr std::size_t kHeaderSize = 16;
 
   // Decompresses a compressed archive (UnpackedSize + code bits) and parses
-  // it. False for a refused UnpackedSize, for another archive version (after
-  // showing kOlderSkinMessage) and for more than kMaxEntries names.
-  bool Load(std::span<const std::uint8_t> compressed);
+  // it. False for an UnpackedSize above `limit`, for another archive version
+  // (after showing kOlderSkinMessage) and for more than kMaxEntries names.
+  bool Load(std::span<const std::uint8_t> compressed, std::int32_t limit = kMaxUnpackedSize);
 
   // Parses already decompressed archive bytes; same results as Load.
   bool LoadUnpacked(std::span<const std::uint8_t> archive);
