@@ -68,6 +68,9 @@ struct TPropInfo {
   // The writer leaves out a value equal to its default, and every property
   // that is not stored (a computed one such as a font's Size).
   bool Stored = true;
+  // When set, the writer also asks it (a font is stored only when the
+  // control does not follow its parent's font).
+  std::function<bool(const TObject&)> StoredWhen;
   bool HasDefault = false;
   std::int64_t DefaultOrd = 0;
   std::string DefaultStr;
@@ -133,8 +136,9 @@ class TClassBuilder {
  public:
   explicit TClassBuilder(TClassInfo& info) : m_info(info) {}
 
-  template <typename V>
-  TClassBuilder& Integer(std::string name, V (T::*get)() const, void (T::*set)(V)) {
+  template <typename C, typename V>
+  TClassBuilder& Integer(std::string name, V (C::*get)() const, void (C::*set)(V)) {
+    static_assert(std::is_base_of_v<C, T>);
     TPropInfo p = Base(std::move(name), TPropKind::Integer);
     p.MinValue = static_cast<std::int64_t>(std::numeric_limits<V>::min());
     if constexpr (std::is_unsigned_v<V> && sizeof(V) >= sizeof(std::int64_t))
@@ -146,8 +150,8 @@ class TClassBuilder {
     m_info.AddProp(std::move(p));
     return *this;
   }
-  template <typename V>
-  TClassBuilder& Integer(std::string name, V (T::*get)() const, void (T::*set)(V),
+  template <typename C, typename V>
+  TClassBuilder& Integer(std::string name, V (C::*get)() const, void (C::*set)(V),
                          std::int64_t defaultValue, const TIdentTable* idents = nullptr) {
     Integer(std::move(name), get, set);
     Last().Idents = idents;
@@ -156,8 +160,10 @@ class TClassBuilder {
     return *this;
   }
 
-  TClassBuilder& Boolean(std::string name, bool (T::*get)() const, void (T::*set)(bool),
+  template <typename C>
+  TClassBuilder& Boolean(std::string name, bool (C::*get)() const, void (C::*set)(bool),
                          bool defaultValue) {
+    static_assert(std::is_base_of_v<C, T>);
     TPropInfo p = Base(std::move(name), TPropKind::Enumeration);
     p.Names = {"False", "True"};
     p.GetOrd = [get](const TObject& o) -> std::int64_t { return (Self(o).*get)() ? 1 : 0; };
@@ -169,9 +175,10 @@ class TClassBuilder {
   }
 
   // An enumeration of type E whose ordinals are 0 .. names.size() - 1.
-  template <typename E>
-  TClassBuilder& Enum(std::string name, std::vector<std::string> names, E (T::*get)() const,
-                      void (T::*set)(E), E defaultValue) {
+  template <typename C, typename E>
+  TClassBuilder& Enum(std::string name, std::vector<std::string> names, E (C::*get)() const,
+                      void (C::*set)(E), E defaultValue) {
+    static_assert(std::is_base_of_v<C, T>);
     TPropInfo p = Base(std::move(name), TPropKind::Enumeration);
     p.Names = std::move(names);
     p.GetOrd = [get](const TObject& o) { return static_cast<std::int64_t>((Self(o).*get)()); };
@@ -183,9 +190,11 @@ class TClassBuilder {
   }
 
   // A set held as a bit mask: member n is bit n.
+  template <typename C>
   TClassBuilder& Set(std::string name, std::vector<std::string> names,
-                     std::uint32_t (T::*get)() const, void (T::*set)(std::uint32_t),
+                     std::uint32_t (C::*get)() const, void (C::*set)(std::uint32_t),
                      std::uint32_t defaultValue) {
+    static_assert(std::is_base_of_v<C, T>);
     TPropInfo p = Base(std::move(name), TPropKind::Set);
     p.Names = std::move(names);
     p.GetOrd = [get](const TObject& o) { return static_cast<std::int64_t>((Self(o).*get)()); };
@@ -198,8 +207,10 @@ class TClassBuilder {
     return *this;
   }
 
-  TClassBuilder& String(std::string name, const std::string& (T::*get)() const,
-                        void (T::*set)(const std::string&), std::string defaultValue = {}) {
+  template <typename C>
+  TClassBuilder& String(std::string name, const std::string& (C::*get)() const,
+                        void (C::*set)(const std::string&), std::string defaultValue = {}) {
+    static_assert(std::is_base_of_v<C, T>);
     TPropInfo p = Base(std::move(name), TPropKind::String);
     p.GetStr = [get](const TObject& o) { return (Self(o).*get)(); };
     p.SetStr = [set](TObject& o, const std::string& v) { (Self(o).*set)(v); };
@@ -210,23 +221,27 @@ class TClassBuilder {
   }
 
   // A contained object (a font, a picture); written as its own properties.
-  template <typename O>
-  TClassBuilder& Object(std::string name, O* (T::*get)() const) {
+  template <typename C, typename O>
+  TClassBuilder& Object(std::string name, O* (C::*get)() const) {
+    static_assert(std::is_base_of_v<C, T>);
     TPropInfo p = Base(std::move(name), TPropKind::Object);
     p.GetObj = [get](TObject& o) -> TPersistent* { return (Self(o).*get)(); };
     m_info.AddProp(std::move(p));
     return *this;
   }
 
-  template <typename O>
-  TClassBuilder& Strings(std::string name, O* (T::*get)() const) {
+  template <typename C, typename O>
+  TClassBuilder& Strings(std::string name, O* (C::*get)() const) {
+    static_assert(std::is_base_of_v<C, T>);
     TPropInfo p = Base(std::move(name), TPropKind::Strings);
     p.GetObj = [get](TObject& o) -> TPersistent* { return (Self(o).*get)(); };
     m_info.AddProp(std::move(p));
     return *this;
   }
 
-  TClassBuilder& Event(std::string name, TMethod T::*field) {
+  template <typename C>
+  TClassBuilder& Event(std::string name, TMethod C::*field) {
+    static_assert(std::is_base_of_v<C, T>);
     TPropInfo p = Base(std::move(name), TPropKind::Event);
     p.GetMethod = [field](const TObject& o) { return Self(o).*field; };
     p.SetMethod = [field](TObject& o, TMethod m) { Self(o).*field = std::move(m); };
@@ -240,8 +255,16 @@ class TClassBuilder {
     return *this;
   }
 
+  template <typename P>
+  TClassBuilder& StoredWhen(P predicate) {
+    Last().StoredWhen = [predicate](const TObject& o) { return predicate(Self(o)); };
+    return *this;
+  }
+
   // A published method: an event handler a definition can bind by name.
-  TClassBuilder& Method(std::string name, void (T::*method)(TObject* sender)) {
+  template <typename C>
+  TClassBuilder& Method(std::string name, void (C::*method)(TObject* sender)) {
+    static_assert(std::is_base_of_v<C, T>);
     m_info.AddMethod(std::move(name), [method](TObject& self, TObject* sender) {
       (Self(self).*method)(sender);
     });

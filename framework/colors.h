@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "framework/class_info.h"
+#include "platform/base/win_types.h"
 
 namespace framework {
 

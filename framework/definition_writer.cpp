@@ -90,7 +90,7 @@ class Writer {
 
   void WriteProperties(TPersistent& object, TComponent& owner, const std::string& prefix, int depth) {
     for (const TPropInfo* p : object.ClassInfo().AllProps()) {
-      if (!p->Stored) continue;
+      if (!p->Stored || (p->StoredWhen && !p->StoredWhen(object))) continue;
       std::string name = prefix + p->Name;
       switch (p->Kind) {
         case TPropKind::Integer: {

@@ -1,0 +1,89 @@
+// A form: a top-level window with a border, caption buttons, a client area
+// of a stated size, and the components of its definition. Every form is in
+// Screen().Forms while it exists.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/graphic_data.h"
+#include "framework/win_control.h"
+
+namespace framework {
+
+enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum class TPosition {
+  poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly,
+  poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter
+};
+// Bits of BorderIcons.
+inline constexpr std::uint32_t biSystemMenu = 1u << 0;
+inline constexpr std::uint32_t biMinimize = 1u << 1;
+inline constexpr std::uint32_t biMaximize = 1u << 2;
+inline constexpr std::uint32_t biHelp = 1u << 3;
+
+class TCustomForm : public TWinControl {
+ public:
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassInfo() const override { return StaticClass(); }
+
+  explicit TCustomForm(TComponent* owner);
+  // Frees the components while the form is still a form, then leaves
+  // Screen().Forms.
+  ~TCustomForm() override;
+
+  TFormBorderStyle BorderStyle() const { return m_borderStyle; }
+  void SetBorderStyle(TFormBorderStyle style) { m_borderStyle = style; }
+  std::uint32_t BorderIcons() const { return m_borderIcons; }
+  void SetBorderIcons(std::uint32_t icons) { m_borderIcons = icons & 0xF; }
+  TPosition Position() const { return m_position; }
+  void SetPosition(TPosition position) { m_position = position; }
+
+  int ClientWidth() const override { return m_clientWidth; }
+  int ClientHeight() const override { return m_clientHeight; }
+  void SetClientWidth(int v) override { m_clientWidth = v < 0 ? 0 : v; }
+  void SetClientHeight(int v) override { m_clientHeight = v < 0 ? 0 : v; }
+
+  // The density the form was designed at and the text height then.
+  int PixelsPerInch() const { return m_pixelsPerInch; }
+  void SetPixelsPerInch(int ppi) { m_pixelsPerInch = ppi; }
+  int TextHeight() const { return m_textHeight; }
+  void SetTextHeight(int h) { m_textHeight = h; }
+  bool Scaled() const { return m_scaled; }
+  void SetScaled(bool scaled) { m_scaled = scaled; }
+  bool AutoScroll() const { return m_autoScroll; }
+  void SetAutoScroll(bool autoScroll) { m_autoScroll = autoScroll; }
+
+  TGraphicData& Icon() { return m_icon; }
+  void DefineProperties(TFiler& filer) override;
+
+  // Scales the form's client size and its controls by the screen's density
+  // over the designed one, when Scaled.
+  void Loaded() override;
+  void ScaleBy(int m, int d) override;
+
+  TMethod OnCreate;
+  TMethod OnDestroy;
+  TMethod OnShow;
+  TMethod OnClose;
+
+ private:
+  TFormBorderStyle m_borderStyle = TFormBorderStyle::bsSizeable;
+  std::uint32_t m_borderIcons = biSystemMenu | biMinimize | biMaximize;
+  TPosition m_position = TPosition::poDesigned;
+  int m_clientWidth = 0;
+  int m_clientHeight = 0;
+  int m_pixelsPerInch = 96;
+  int m_textHeight = 13;
+  bool m_scaled = true;
+  bool m_autoScroll = true;
+  TGraphicData m_icon;
+};
+
+class TForm : public TCustomForm {
+ public:
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassInfo() const override { return StaticClass(); }
+  using TCustomForm::TCustomForm;
+};
+
+}  // namespace framework
