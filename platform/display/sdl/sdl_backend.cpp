@@ -150,7 +150,10 @@ void SdlBackend::SetShape(SurfaceId id, const std::vector<RECT>& rects) {
 }
 
 void SdlBackend::SetTitle(SurfaceId id, const std::string& utf8) {
-  if (SdlSurface* s = Find(id)) SDL_SetWindowTitle(s->window, utf8.c_str());
+  SdlSurface* s = Find(id);
+  if (!s) return;
+  SDL_SetWindowTitle(s->window, utf8.c_str());
+  x11::SetTitle(s->window, utf8);
 }
 
 void SdlBackend::Raise(SurfaceId id) {
@@ -263,7 +266,15 @@ SDL_HitTestResult SdlBackend::HitTestThunk(SDL_Window* window, const SDL_Point* 
   const SurfaceId id = self->FromWindowId(SDL_GetWindowID(window));
   if (id == 0) return SDL_HITTEST_NORMAL;
   const POINT origin = self->WindowOrigin(id);
-  return SdlHitTestFromCode(self->m_hitTest(id, POINT{origin.x + area->x, origin.y + area->y}));
+  const SDL_HitTestResult result =
+      SdlHitTestFromCode(self->m_hitTest(id, POINT{origin.x + area->x, origin.y + area->y}));
+  // SDL pins the size of windows that are not resizable (minimum = maximum
+  // in the WM hints), and the desktop would refuse the resize. A window
+  // whose layer answers with a sizing border is sizeable: say so first; the
+  // hints reach the window manager before the move-resize request does.
+  if (result >= SDL_HITTEST_RESIZE_TOPLEFT && !(SDL_GetWindowFlags(window) & SDL_WINDOW_RESIZABLE))
+    SDL_SetWindowResizable(window, SDL_TRUE);
+  return result;
 }
 
 }  // namespace platform::display

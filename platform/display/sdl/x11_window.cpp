@@ -51,6 +51,19 @@ bool SetShape(SDL_Window* window, const std::vector<SDL_Rect>& rects) {
   return true;
 }
 
+bool SetTitle(SDL_Window* window, const std::string& utf8) {
+  const XWindow x = Find(window);
+  if (!x.display) return false;
+  const Atom utf8String = XInternAtom(x.display, "UTF8_STRING", False);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+  const int length = static_cast<int>(std::min<std::size_t>(utf8.size(), INT_MAX / 2));
+  for (const char* property : {"_NET_WM_NAME", "_NET_WM_ICON_NAME"})
+    XChangeProperty(x.display, x.window, XInternAtom(x.display, property, False), utf8String, 8, PropModeReplace,
+                    bytes, length);
+  XFlush(x.display);
+  return true;
+}
+
 bool SetClassName(SDL_Window* window, const std::string& name) {
   const XWindow x = Find(window);
   if (!x.display || name.empty()) return false;

@@ -18,6 +18,11 @@ namespace platform::display::x11 {
 // visible. False when the window is not an X11 window or X has no SHAPE.
 bool SetShape(SDL_Window* window, const std::vector<SDL_Rect>& rects);
 
+// Sets the title the desktop shows (_NET_WM_NAME, _NET_WM_ICON_NAME) as
+// UTF-8 whatever the process locale: SDL's own title goes through the locale
+// and comes out empty or garbled for Czech text in the "C" locale.
+bool SetTitle(SDL_Window* window, const std::string& utf8);
+
 // Sets WM_CLASS (instance and class both `name`), which the desktop matches
 // against a launcher's StartupWMClass.
 bool SetClassName(SDL_Window* window, const std::string& name);
