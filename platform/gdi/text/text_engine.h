@@ -80,7 +80,11 @@ void DrawString(const TextTarget& target, const Font& font, int x, int y, std::u
 // DT_BOTTOM on a single line), 0 when rect is nullptr or the text is empty.
 // With DT_CALCRECT nothing is drawn: rect->right becomes left + the widest
 // line (lines wrap at the original width with DT_WORDBREAK) and rect->bottom
-// top + the text height.
+// top + the text height. A line's width here is its advance, or a pixel or
+// two more when the last glyph's ink reaches past it, so text drawn in the
+// measured rectangle, or aligned right or centred, is never cut off.
+// The ellipsis flags shorten lines wider than the rectangle, also when
+// measuring; DT_MODIFYSTRING is ignored (the text is read-only).
 int DrawFormattedText(const TextTarget* target, const Font& font, std::u16string_view text, RECT* rect,
                       UINT format);
 
