@@ -210,3 +210,31 @@ TEST(SpinEdit, SteppingAndBounds) {
 
 }  // namespace
 }  // namespace framework
+
+#include "framework/error_text.h"
+
+namespace framework {
+namespace {
+
+TEST(ErrorText, FullStopOnlyAfterACharacterAboveTheFullStop) {
+  struct Case {
+    const char* message;
+    const char* shown;
+  };
+  for (Case c : {Case{"No MCI device open", "No MCI device open."},
+                 Case{"Value must be between 1 and 2147483647", "Value must be between 1 and 2147483647."},
+                 Case{"Hotovo.", "Hotovo."}, Case{"Proč?", "Proč?."}, Case{"a-", "a-"}, Case{"a,", "a,"},
+                 Case{"a ", "a "}, Case{"Soubor nenalezen: more.mp3)", "Soubor nenalezen: more.mp3)"},
+                 Case{"Chyba: žádný zvuk", "Chyba: žádný zvuk."}, Case{"", ""}, Case{"x/", "x/."}}) {
+    EXPECT_EQ(ErrorDisplayText(c.message), c.shown) << c.message;
+  }
+}
+
+TEST(ErrorText, MessageLinesBreakAtCarriageReturns) {
+  EXPECT_EQ(MessageLines("Sonimira 1.0\r\rAutor\r"), (std::vector<std::string>{"Sonimira 1.0", "", "Autor"}));
+  EXPECT_EQ(MessageLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_TRUE(MessageLines("").empty());
+}
+
+}  // namespace
+}  // namespace framework
