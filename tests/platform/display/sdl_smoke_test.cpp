@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #if defined(SONIMIRA_HAVE_SDL_BACKEND) && defined(SONIMIRA_TEST_X11)
 #include <X11/Xatom.h>
@@ -86,6 +87,18 @@ class SdlSmoke : public ::testing::Test {
     return result;
   }
 
+  std::string Utf8Property(Window window, const char* name) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(m_x, window, XInternAtom(m_x, name, False), 0, 1024, False,
+                       XInternAtom(m_x, "UTF8_STRING", False), &type, &format, &count, &remaining, &data);
+    std::string value(data ? reinterpret_cast<const char*>(data) : "", count);
+    if (data) XFree(data);
+    return value;
+  }
+
   void PresentSolid(SurfaceId id, int width, int height, std::uint32_t argb) {
     Surface pixels(width, height);
     std::fill_n(pixels.Pixels(), static_cast<std::size_t>(width) * height, argb);
@@ -142,10 +155,14 @@ TEST_F(SdlSmoke, CreateShowPresentShapeMoveDestroy) {
   PresentSolid(menu, 100, 100, 0xFF2040C0);
   EXPECT_EQ(ScreenPixel(601, 101), 0x2040C0u);
 
-  // A wake-up ends a wait that has no deadline.
-  m_backend->Wake();
+  // The desktop's title is UTF-8, Czech included, whatever the locale.
+  EXPECT_EQ(Utf8Property(window, "_NET_WM_NAME"), "Zkouška");
+
+  // A wake-up from another thread ends a wait that has no deadline.
+  std::thread audio([this] { m_backend->Wake(); });
   events.clear();
   m_backend->Wait(std::nullopt, events);
+  audio.join();
 
   m_backend->Destroy(menu);
   m_backend->Destroy(id);
