@@ -39,9 +39,11 @@ const IconImage* PickIconImage(const std::vector<IconImage>& images, int cx, int
 // bitsPerPixel is 32 is written as a 32-bit DIB with alpha (and an AND mask
 // made from alpha 0); any other image is written as an 8-bit palettised DIB
 // with an AND mask (from `mask` when given, else from alpha below 128 when
-// hasAlpha, else fully opaque). Sides must be 1..256 and match `width` and
-// `height`; a palettised image may hold at most 256 distinct opaque colours.
-// Returns an empty vector when any image breaks these rules.
+// hasAlpha, else fully opaque). Transparent pixels get a black palette entry
+// of their own; the opaque colours keep exact entries when they fit and are
+// reduced by median cut when there are more. Sides must be 1..256 and match
+// `width` and `height`, and a mask must match them too. Returns an empty
+// vector when any image breaks these rules.
 std::vector<std::uint8_t> EncodeIco(const std::vector<IconImage>& images);
 
 }  // namespace platform::codecs

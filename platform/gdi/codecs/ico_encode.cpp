@@ -1,7 +1,8 @@
-#include <map>
+#include <unordered_map>
 
 #include "platform/gdi/codecs/byte_reader.h"
 #include "platform/gdi/codecs/ico.h"
+#include "platform/gdi/codecs/palette_quantizer.h"
 
 namespace platform::codecs {
 
@@ -78,33 +79,41 @@ std::vector<std::uint8_t> Encode32(const IconImage& image) {
   return out;
 }
 
-// 8-bit palettised: one palette entry per distinct opaque colour, black for
-// transparent pixels (so the colour rows add nothing where the mask clears).
+// 8-bit palettised. Transparent pixels get a black entry of their own, so
+// the colour rows add nothing where the mask clears; the opaque colours share
+// the other entries (exactly when they fit, else by median cut).
 std::vector<std::uint8_t> Encode8(const IconImage& image) {
   const platform::Surface& color = *image.color.pixels;
   const std::vector<bool> transparent = TransparentPixels(image, false);
-  std::map<std::uint32_t, std::uint8_t> palette;
-  auto rgbAt = [&](int x, int y) -> std::uint32_t {
-    return transparent[static_cast<std::size_t>(y) * image.width + x] ? 0u : (color.At(x, y) & 0xFFFFFFu);
-  };
+  auto isClear = [&](int x, int y) { return transparent[static_cast<std::size_t>(y) * image.width + x]; };
+  std::unordered_map<std::uint32_t, std::uint32_t> histogram;
+  bool anyClear = false;
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
-      std::uint32_t rgb = rgbAt(x, y);
-      if (palette.count(rgb)) continue;
-      if (palette.size() == 256) return {};
-      palette.emplace(rgb, static_cast<std::uint8_t>(palette.size()));
+      if (isClear(x, y)) {
+        anyClear = true;
+      } else {
+        ++histogram[color.At(x, y) & 0xFFFFFFu];
+      }
     }
   }
+  constexpr std::uint8_t kClearIndex = 0;
+  const std::size_t firstOpaque = anyClear ? 1 : 0;
+  const Palette palette = QuantizePalette(histogram, 256 - firstOpaque);
+  auto indexAt = [&](int x, int y) -> std::uint8_t {
+    if (isClear(x, y)) return kClearIndex;
+    return static_cast<std::uint8_t>(firstOpaque + palette.indexOf.at(color.At(x, y) & 0xFFFFFFu));
+  };
 
   const std::size_t stride = (static_cast<std::size_t>(image.width) + 3) / 4 * 4;
   std::vector<std::uint8_t> out;
   PutInfoHeader(out, image, 8, static_cast<std::uint32_t>(stride * image.height) + MaskSize(image));
-  std::vector<std::uint32_t> entries(256, 0);
-  for (const auto& [rgb, index] : palette) entries[index] = rgb;
+  std::vector<std::uint32_t> entries(256, 0);  // entry 0 stays black for transparent pixels
+  for (std::size_t i = 0; i < palette.entries.size(); ++i) entries[firstOpaque + i] = palette.entries[i];
   for (std::uint32_t rgb : entries) PutU32(out, rgb);  // B, G, R, 0 in memory
   for (int y = image.height - 1; y >= 0; --y) {
     std::vector<std::uint8_t> row(stride, 0);
-    for (int x = 0; x < image.width; ++x) row[x] = palette.at(rgbAt(x, y));
+    for (int x = 0; x < image.width; ++x) row[x] = indexAt(x, y);
     out.insert(out.end(), row.begin(), row.end());
   }
   PutAndMask(out, image, transparent);

@@ -2,6 +2,9 @@
 // picking by size, and our writer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/gdi/codecs/ico.h"
 #include "platform/gdi/codecs/png.h"
 #include "tests/platform/gdi/codecs/allocation_probe.h"
@@ -264,9 +267,44 @@ TEST(IcoEncode, RoundTripsPaletteAndAlphaImages) {
   }
 }
 
+TEST(IcoEncode, ReducesManyColoursToANearPalette) {
+  // 64 x 64 distinct colours (a red-green ramp) and a transparent corner.
+  IconImage ramp = Plain(64, 8);
+  ramp.color.hasAlpha = true;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const bool clear = x < 4 && y < 4;
+      ramp.color.pixels->Set(x, y, clear ? 0u : 0xFF000000u | static_cast<std::uint32_t>(x * 4) << 16 | static_cast<std::uint32_t>(y * 4) << 8 | 0x80u);
+    }
+  }
+  const auto decoded = DecodeIco(EncodeIco({ramp}));
+  ASSERT_EQ(decoded.size(), 1u);
+  const platform::Surface& out = *decoded[0].color.pixels;
+  int worst = 0;
+  long total = 0;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const bool clear = x < 4 && y < 4;
+      ASSERT_EQ(decoded[0].mask->At(x, y), clear ? kClear : 0u);
+      if (clear) {
+        ASSERT_EQ(out.At(x, y), Opaque(kBlack)) << "transparent pixels keep a pure black entry";
+        continue;
+      }
+      for (int shift : {16, 8, 0}) {
+        const int a = static_cast<int>((out.At(x, y) >> shift) & 0xFF);
+        const int e = static_cast<int>((ramp.color.pixels->At(x, y) >> shift) & 0xFF);
+        worst = std::max(worst, std::abs(a - e));
+        total += std::abs(a - e);
+      }
+    }
+  }
+  // 4096 colours in 255 entries: groups of about 16 neighbouring colours
+  // (4 steps of 4 each way), so errors stay around the group's half-width.
+  EXPECT_LE(worst, 16);
+  EXPECT_LE(total / (64 * 64 * 3), 5);
+}
+
 TEST(IcoEncode, RefusesImagesItCannotWrite) {
-  IconImage manyColours = Plain(17, 8);
-  for (int i = 0; i < 17 * 17; ++i) manyColours.color.pixels->Set(i % 17, i / 17, 0xFF000000u | static_cast<std::uint32_t>(i));
   IconImage tooBig = Plain(257, 32);
   IconImage sizeMismatch = Plain(16, 32);
   sizeMismatch.width = 32;
@@ -276,7 +314,7 @@ TEST(IcoEncode, RefusesImagesItCannotWrite) {
   maskMismatch.mask = std::make_shared<platform::Surface>(8, 8);
 
   EXPECT_FALSE(EncodeIco({Plain(16, 8)}).empty()) << "a plain image must be writable";
-  for (const IconImage& bad : {manyColours, tooBig, sizeMismatch, noPixels, maskMismatch}) {
+  for (const IconImage& bad : {tooBig, sizeMismatch, noPixels, maskMismatch}) {
     EXPECT_TRUE(EncodeIco({Plain(16, 8), bad}).empty());
   }
   EXPECT_TRUE(EncodeIco({}).empty());
