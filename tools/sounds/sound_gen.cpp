@@ -363,10 +363,15 @@ Mono Thunder(Rng& rng, double seconds, double distance) {
     width.push_back(rng.Range(0.3, 1.2));
     height.push_back(rng.Range(0.4, 1.0) * std::exp(-s * 0.25));
   }
-  Biquad rumble = Biquad::LowPass(kRate, 90 + 260 / distance, 0.8);
-  Biquad rumble2 = Biquad::LowPass(kRate, 90 + 260 / distance, 0.8);
+  // Low-passed by distance, but kept above the sub-bass so that it rolls
+  // audibly instead of only moving the speaker.
+  const double cutoff = 150 + 500 / distance;
+  Biquad rumble = Biquad::LowPass(kRate, cutoff, 0.8);
+  Biquad rumble2 = Biquad::LowPass(kRate, cutoff, 0.8);
+  Biquad floor = Biquad::HighPass(kRate, 45, 0.7);
   Biquad crack = Biquad::BandPass(kRate, 900, 0.7);
   double brown = 0;
+  double roll = 0;
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = static_cast<double>(i) / kRate;
     double env = 0;
@@ -375,8 +380,10 @@ Mono Thunder(Rng& rng, double seconds, double distance) {
       env += height[s] * (d < 0 ? std::exp(-d * d * 8) : std::exp(-d * 1.6));
     }
     env *= std::min(1.0, t / 0.05) * std::min(1.0, (seconds - t) / 1.5);
-    brown = 0.995 * brown + rng.Bipolar() * 0.1;
-    double sample = rumble2.Process(rumble.Process(brown)) * env * 3.0;
+    // The roll: a random flutter of a few hertz on the loudness.
+    roll = 0.9995 * roll + rng.Bipolar() * 0.03;
+    brown = 0.99 * brown + rng.Bipolar() * 0.1;
+    double sample = floor.Process(rumble2.Process(rumble.Process(brown))) * env * (0.7 + 0.3 * std::tanh(roll * 4)) * 4.0;
     if (distance < 1.5) sample += crack.Process(rng.Bipolar()) * std::exp(-t / 0.12) * std::min(1.0, t / 0.004) * 0.5 / distance;
     out[i] = static_cast<float>(sample);
   }
@@ -513,7 +520,7 @@ Loop BirdsAndStorm() {
   Loop loop(seconds);
   Rng rng(4);
   AddRain(loop, rng, 0.45, 0.35);
-  for (double at : {9.0, 33.0, 52.0}) loop.Add(Thunder(rng, 9.0, 5.0), at, 0.7, rng.Range(-0.6, 0.6));
+  for (double at : {9.0, 33.0, 52.0}) loop.Add(Thunder(rng, 9.0, 5.0), at, 0.2, rng.Range(-0.6, 0.6));
   Send room(seconds);
   // Three kinds of bird, each with its own phrase.
   for (int phrase = 0; phrase < 46; ++phrase) {
@@ -689,7 +696,7 @@ Loop CalmPiano() {
       {32, 72, 1}, {33, 76, 1}, {34, 81, 2},    {36, 79, 1.5}, {37.5, 76, .5}, {38, 74, 2},
       {40, 81, 1}, {41, 79, 1}, {42, 77, 1}, {43, 76, 1}, {44, 76, 2}, {46, 79, 2},
       {48, 77, 1}, {49, 76, 1}, {50, 74, 2},    {52, 72, 2}, {54, 74, 2},
-      {56, 69, 1}, {57, 72, 1}, {58, 76, 2},    {60, 74, 3}};
+      {56, 69, 1}, {57, 72, 1}, {58, 76, 2},    {60, 74, 1.5}, {61.5, 72, .5}, {62, 71, 1}, {63, 74, 1}};
   for (int bar = 0; bar < bars; ++bar) {
     const double start = bar * 4 * beat;
     const auto& h = harmony[bar];
