@@ -107,8 +107,9 @@ void HeadlessBackend::Show(SurfaceId id, bool visible) {
   if (!surface || surface->visible == visible) return;
   surface->visible = visible;
   if (visible) {
-    // A window manager raises and focuses a newly mapped normal window.
-    if (!surface->popup && !surface->minimized) Raise(id);
+    // Mapped on top (SDL maps raised); a window manager also focuses a newly
+    // mapped normal window.
+    if (!surface->minimized) Raise(id);
   } else if (m_focused == id) {
     SetFocusedSurface(TopmostNormalSurface());
   }

@@ -47,8 +47,9 @@ class HeadlessBackend final : public Backend {
   // window region); an empty list restores the whole rectangle.
   void SetShape(SurfaceId id, const std::vector<RECT>& rects) override;
   void SetTitle(SurfaceId id, const std::string& utf8) override;
-  // Normal surfaces also take the focus (FocusLost / FocusGained events),
-  // as the desktop gives it to a raised window.
+  // A shown normal surface also takes the focus (FocusLost / FocusGained
+  // events), as the desktop gives it to a raised window. Show(true) raises
+  // too, like mapping a window on the desktop.
   void Raise(SurfaceId id) override;
   // Report Minimized / Restored back, like the desktop; focus moves on to
   // the topmost normal surface (also when the focused one hides or dies).

@@ -88,6 +88,18 @@ TEST_F(ScreenLayout, RaiseReordersNormalSurfacesButNeverAbovePopups) {
   EXPECT_EQ(order.back(), popup);
 }
 
+TEST_F(ScreenLayout, ShowingAgainMapsOnTopOfItsLayer) {
+  const SurfaceId menu = Window("Q", RECT{0, 0, 100, 100}, kYellow, true);
+  EXPECT_EQ(m_backend.SurfaceAt(60, 60), menu);
+  m_backend.Show(popup, false);
+  m_backend.Show(popup, true);
+  EXPECT_EQ(m_backend.SurfaceAt(60, 60), popup);
+  m_backend.Show(a, false);
+  m_backend.Show(a, true);
+  EXPECT_EQ(m_backend.SurfaceAt(300, 200), a);
+  EXPECT_EQ(m_backend.FocusedSurface(), a);
+}
+
 TEST_F(ScreenLayout, ShapeResetAndEmptyShape) {
   m_backend.SetShape(b, {});  // whole rectangle again
   EXPECT_EQ(m_backend.SurfaceAt(450, 320), b);
