@@ -81,6 +81,57 @@ std::vector<std::uint8_t> CompressJpeg(const platform::Surface& picture, const J
   return out;
 }
 
+std::vector<std::uint8_t> CompressGrayWithScans(const platform::Surface& picture, int scans) {
+  // Successive approximation starts at bit 10 (the most libjpeg allows for
+  // 8-bit samples); each prefix of this list is a valid script.
+  constexpr int kTopBit = 10;
+  std::vector<jpeg_scan_info> script;
+  auto add = [&script](int ss, int se, int ah, int al) {
+    jpeg_scan_info scan{};
+    scan.comps_in_scan = 1;
+    scan.component_index[0] = 0;
+    scan.Ss = ss;
+    scan.Se = se;
+    scan.Ah = ah;
+    scan.Al = al;
+    script.push_back(scan);
+  };
+  add(0, 0, 0, kTopBit);
+  for (int bit = kTopBit - 1; bit >= 0; --bit) add(0, 0, bit + 1, bit);
+  for (int k = 1; k < 64; ++k) add(k, k, 0, kTopBit);
+  for (int bit = kTopBit - 1; bit >= 0; --bit) {
+    for (int k = 1; k < 64; ++k) add(k, k, bit + 1, bit);
+  }
+  script.resize(static_cast<std::size_t>(std::min<int>(scans, static_cast<int>(script.size()))));
+
+  jpeg_compress_struct cinfo{};
+  jpeg_error_mgr errors{};
+  cinfo.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&cinfo);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&cinfo, &buffer, &size);
+  cinfo.image_width = static_cast<JDIMENSION>(picture.Width());
+  cinfo.image_height = static_cast<JDIMENSION>(picture.Height());
+  cinfo.input_components = 1;
+  cinfo.in_color_space = JCS_GRAYSCALE;
+  jpeg_set_defaults(&cinfo);
+  cinfo.scan_info = script.data();
+  cinfo.num_scans = static_cast<int>(script.size());
+  jpeg_start_compress(&cinfo, TRUE);
+  std::vector<JSAMPLE> row;
+  for (int y = 0; y < picture.Height(); ++y) {
+    PackRow(picture, y, JpegKind::kGray, row);
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&cinfo, rows, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  jpeg_destroy_compress(&cinfo);
+  std::vector<std::uint8_t> out(buffer, buffer + size);
+  std::free(buffer);
+  return out;
+}
+
 platform::Surface Quadrants(int width, int height, const std::uint32_t (&colors)[4]) {
   platform::Surface s(width, height);
   for (int y = 0; y < height; ++y) {

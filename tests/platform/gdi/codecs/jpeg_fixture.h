@@ -21,6 +21,10 @@ struct JpegOptions {
 // Adobe's writers do, with an Adobe marker) that decode back to the colour.
 std::vector<std::uint8_t> CompressJpeg(const platform::Surface& picture, const JpegOptions& options);
 
+// A greyscale progressive JPEG of `scans` scans (at most 704): the DC
+// coefficient and every AC coefficient alone, refined one bit per scan.
+std::vector<std::uint8_t> CompressGrayWithScans(const platform::Surface& picture, int scans);
+
 // A picture of four flat quadrants (top-left, top-right, bottom-left,
 // bottom-right), colours 0x00RRGGBB.
 platform::Surface Quadrants(int width, int height, const std::uint32_t (&colors)[4]);

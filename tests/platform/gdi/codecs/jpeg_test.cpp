@@ -126,6 +126,17 @@ TEST(Jpeg, RefusesDamagedAndOversizedStreams) {
   }
 }
 
+TEST(Jpeg, RefusesProgressiveStreamsWithAbsurdlyManyScans) {
+  // Each scan is a pass over the whole picture: thousands of tiny scans make
+  // a small file very slow to decode. Real encoders write about ten.
+  const platform::Surface picture = Quadrants(16, 16, kGreys);
+  auto many = DecodeJpeg(CompressGrayWithScans(picture, 200));
+  ASSERT_TRUE(many.has_value()) << "200 scans are allowed";
+  // 200 scans leave the low bits of most coefficients unsent: a coarse picture.
+  ExpectQuadrants(*many->pixels, kGreys, 32);
+  EXPECT_FALSE(DecodeJpeg(CompressGrayWithScans(picture, 300)).has_value());
+}
+
 TEST(Jpeg, DamagedBytesGiveAFailureOrAPictureOfTheStatedSize) {
   // Flipping any single byte must never crash or read out of bounds; libjpeg
   // cannot notice every damaged coefficient, so a picture may still come back.
