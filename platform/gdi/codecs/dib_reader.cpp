@@ -268,8 +268,10 @@ std::optional<DecodedImage> DecodeDibPixels(std::span<const std::uint8_t> dib, c
     }
   }
   // Alpha that is zero everywhere is an unused byte, not transparency.
-  bool hasAlpha = alphaSeen != 0;
-  if (!hasAlpha) {
+  // (Palette and 24-bit rows are written opaque already.)
+  const bool rowsCarryAlpha = layout.bitsPerPixel == 32 || layout.bitsPerPixel == 16;
+  const bool hasAlpha = alphaSeen != 0;
+  if (rowsCarryAlpha && !hasAlpha) {
     std::uint32_t* p = surface->Pixels();
     std::uint64_t count = static_cast<std::uint64_t>(layout.width) * static_cast<std::uint64_t>(layout.height);
     for (std::uint64_t i = 0; i < count; ++i) p[i] |= kOpaque;
