@@ -2,6 +2,8 @@
 // a text, changes nothing and leaves the layer usable.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -17,7 +19,8 @@ class BadInput : public MciFixture {
  protected:
   void SetUp() override {
     MciFixture::SetUp();
-    m_dir = std::filesystem::path(::testing::TempDir()) / "media_bad_input";
+    // One folder per test process: ctest runs the cases side by side.
+    m_dir = std::filesystem::path(::testing::TempDir()) / ("media_bad_input_" + std::to_string(getpid()));
     std::filesystem::create_directories(m_dir / "folder.mp3");
     std::ofstream(m_dir / "empty.mp3").close();
     std::ofstream(m_dir / "text.mp3") << "This is a text file and not a sound at all.\n";

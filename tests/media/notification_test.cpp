@@ -2,6 +2,8 @@
 // level, played through the manual output so every step is deterministic.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -281,7 +283,7 @@ TEST_F(Notifications, ATruncatedFilePlaysWhatDecodesThenNotifiesSuccessfulAndRew
 // than there is. The play must still end, and end at the real length, or a
 // looping player would replay nothing forever.
 TEST_F(Notifications, AFileCutShortWhileOpenEndsAtItsRealEnd) {
-  const std::string copy = ::testing::TempDir() + "/cut_while_open.mp3";
+  const std::string copy = ::testing::TempDir() + "/cut_while_open_" + std::to_string(getpid()) + ".mp3";
   {
     std::ifstream in(kTone, std::ios::binary);
     std::ofstream out(copy, std::ios::binary | std::ios::trunc);

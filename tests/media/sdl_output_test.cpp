@@ -4,6 +4,8 @@
 // a condition variable for the completion notification.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -75,7 +77,7 @@ class SdlOutput : public ::testing::Test {
 };
 
 TEST_F(SdlOutput, DiskDriverReceivesTheDecodedSoundAndTheEndIsNotified) {
-  const std::string raw = (std::filesystem::path(::testing::TempDir()) / "media_disk_output.raw").string();
+  const std::string raw = (std::filesystem::path(::testing::TempDir()) / ("media_disk_output_" + std::to_string(getpid()) + ".raw")).string();
   std::filesystem::remove(raw);
   ScopedEnv env;
   env.Set("SDL_AUDIODRIVER", "disk");
