@@ -69,8 +69,10 @@ SdlBackend::~SdlBackend() {
   for (SurfaceId id : ids) Destroy(id);
   if (m_started) {
     SDL_StopTextInput();
-    // Only video: the audio back end may still use SDL.
+    // Only video: the audio back end may still use SDL. The last one out
+    // shuts SDL down whole, which also closes its D-Bus connection.
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
   }
 }
 

@@ -16,6 +16,10 @@
 
 #include "platform/display/sdl/sdl_backend.h"
 
+// libdbus keeps process-wide state that only dbus_shutdown() frees, and
+// SDL 2.26 never calls it; that one library's allocations are not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace platform::display {
 namespace {
 
