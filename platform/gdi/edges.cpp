@@ -14,6 +14,7 @@ struct RingColors {
 };
 
 RingColors OuterColors(UINT edge, UINT flags) {
+  if (!(edge & BDR_OUTER)) return {};
   if (flags & BF_MONO) return {COLOR_WINDOWFRAME, COLOR_WINDOWFRAME};
   if (flags & BF_FLAT) return {COLOR_BTNSHADOW, COLOR_BTNSHADOW};
   const bool soft = flags & BF_SOFT;
@@ -23,6 +24,7 @@ RingColors OuterColors(UINT edge, UINT flags) {
 }
 
 RingColors InnerColors(UINT edge, UINT flags) {
+  if (!(edge & BDR_INNER)) return {};
   if (flags & BF_MONO) return {COLOR_WINDOW, COLOR_WINDOW};
   if (flags & BF_FLAT) return {COLOR_BTNFACE, COLOR_BTNFACE};
   const bool soft = flags & BF_SOFT;

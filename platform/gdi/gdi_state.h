@@ -89,11 +89,18 @@ struct DcObject {
   std::vector<DcState> saved;
 };
 
-struct IconObject {
+// One picture of an icon: colour pixels plus either a real alpha channel or
+// an AND mask (black/white, white = transparent).
+struct IconFrame {
   std::shared_ptr<Surface> color;  // may be null for a mask-only (monochrome) icon
-  std::shared_ptr<Surface> mask;   // black/white, same size as colour; may be null with alpha
+  std::shared_ptr<Surface> mask;   // may be null when alpha carries transparency
   int colorBits = 32;
   bool hasAlpha = false;
+};
+
+struct IconObject {
+  IconFrame frame;                   // the picture drawn
+  std::vector<IconFrame> family;     // every size the icon came with (CopyImage picks)
   bool isIcon = true;
   DWORD hotX = 0, hotY = 0;
   int width = 0, height = 0;
@@ -102,8 +109,7 @@ struct IconObject {
 struct ImageListObject {
   int cx = 0, cy = 0;
   UINT flags = 0;
-  std::vector<std::shared_ptr<Surface>> images;
-  std::vector<std::shared_ptr<Surface>> masks;  // null when the image has no mask
+  std::vector<IconFrame> images;  // each cx x cy
   COLORREF bkColor = CLR_NONE;
 };
 
