@@ -1,0 +1,10 @@
+// Menus, the message box, scroll bars and the standard controls: include
+// this to use them. `platform::user::RegisterStandardControls()` must run
+// once per layer (after each ResetForTests too) before their windows exist.
+#pragma once
+
+#include "platform/user/user.h"
+#include "platform/user/widgets/menu_calls.h"
+#include "platform/user/widgets/menu_defs.h"
+#include "platform/user/widgets/scroll_defs.h"
+#include "platform/user/widgets/system_menu.h"
