@@ -12,6 +12,7 @@ void TQuickIni::LoadFromBytes(std::span<const std::uint8_t> bytes) {
   m_lines.clear();
   m_parsed.clear();
   m_headers.clear();
+  m_firstHeader.clear();
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   for (std::string_view raw : SplitLines(text)) {
     const std::string_view line = TrimControls(raw);
@@ -23,7 +24,12 @@ void TQuickIni::LoadFromBytes(std::span<const std::uint8_t> bytes) {
       parsed.key = AsciiLower(TrimControls(line.substr(0, equals)));
       parsed.value = std::string(TrimControls(line.substr(equals + 1)));
     }
-    if (parsed.isHeader) m_headers.push_back(Header{std::string(line), m_lines.size()});
+    if (parsed.isHeader) {
+      m_firstHeader.emplace(AsciiLower(line), m_headers.size());
+      m_headers.push_back(Header{std::string(line), m_lines.size(), {}});
+    } else if (!m_headers.empty()) {
+      m_headers.back().firstLineOfKey.emplace(parsed.key, m_lines.size());
+    }
     m_lines.emplace_back(line);
     m_parsed.push_back(std::move(parsed));
   }
@@ -41,18 +47,13 @@ std::vector<std::string> TQuickIni::ReadSections() const {
 
 std::string TQuickIni::ReadString(std::string_view section, std::string_view key,
                                   std::string_view defaultValue) const {
-  const std::string wantedHeader = "[" + std::string(section) + "]";
-  for (const Header& header : m_headers) {
-    if (!EqualsIgnoringAsciiCase(header.text, wantedHeader)) continue;
-    const std::string wantedKey = AsciiLower(key);
-    for (std::size_t i = header.lineIndex + 1; i < m_parsed.size() && !m_parsed[i].isHeader; ++i) {
-      if (m_parsed[i].key != wantedKey) continue;
-      if (m_parsed[i].value.empty()) break;
-      return m_parsed[i].value;
-    }
-    break;  // only the first such section counts
-  }
-  return std::string(defaultValue);
+  const auto header = m_firstHeader.find(AsciiLower("[" + std::string(section) + "]"));
+  if (header == m_firstHeader.end()) return std::string(defaultValue);
+  const auto& keys = m_headers[header->second].firstLineOfKey;
+  const auto line = keys.find(AsciiLower(key));
+  // The first line of the key ends the search, even with an empty value.
+  if (line == keys.end() || m_parsed[line->second].value.empty()) return std::string(defaultValue);
+  return m_parsed[line->second].value;
 }
 
 bool ParseSkinInteger(std::string_view s, std::int32_t& value) {

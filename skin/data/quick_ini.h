@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace skin {
@@ -41,11 +42,15 @@ class TQuickIni {
   struct Header {
     std::string text;
     std::size_t lineIndex = 0;
+    // First line of each key up to the next header: lookups stay fast even
+    // for a hostile definition with thousands of sections or keys.
+    std::unordered_map<std::string, std::size_t> firstLineOfKey;
   };
 
   std::vector<std::string> m_lines;
   std::vector<Line> m_parsed;  // beside m_lines, one per line
   std::vector<Header> m_headers;
+  std::unordered_map<std::string, std::size_t> m_firstHeader;  // lower-cased text -> index in m_headers
 };
 
 // Integer conversion used by ReadInteger, exposed for the other readers.

@@ -3,6 +3,8 @@
 // slots, frame counts, the generated images, FrameColor, the face brush.
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <unordered_map>
 
 #include "platform/gdi/codecs/bmp.h"
 #include "skin/data/bitmap_helpers.h"
@@ -18,11 +20,15 @@ namespace skin {
 namespace {
 
 // What every reader needs: the definition, the archive, the ButtonText
-// colour that second text colours default to.
+// colour that second text colours default to, and the bitmaps decoded so
+// far. Objects naming the same entry share its pixels (skin bitmaps are
+// read-only; whoever changes one works on a copy), so a definition naming
+// one large bitmap many times cannot multiply its memory.
 struct BuildContext {
   const TQuickIni& ini;
   const TSkinReader& reader;
   COLORREF buttonText;
+  std::shared_ptr<std::unordered_map<std::string, SkinBitmap>> decoded;
 
   std::int32_t Int(std::string_view section, std::string_view key, std::int32_t def) const {
     return ini.ReadInteger(section, key, def);
@@ -34,11 +40,15 @@ struct BuildContext {
   SkinBitmap Bitmap(std::string_view section, std::string_view key) const {
     const auto name = BitmapEntryName(Str(section, key));
     if (!name) return {};
-    const auto bytes = reader.Extract(*name);
-    if (bytes.empty()) return {};
-    auto image = platform::codecs::DecodeBmp(bytes);
-    if (!image) return {};
-    return {image->pixels, image->bitsPerPixel};
+    const std::string entry = AsciiLower(*name);
+    if (const auto found = decoded->find(entry); found != decoded->end()) return found->second;
+    SkinBitmap bitmap;
+    const auto bytes = reader.Extract(entry);
+    if (auto image = bytes.empty() ? std::nullopt : platform::codecs::DecodeBmp(bytes)) {
+      bitmap = {image->pixels, image->bitsPerPixel};
+    }
+    decoded->emplace(entry, bitmap);
+    return bitmap;
   }
 };
 
@@ -179,8 +189,9 @@ void TSkinData::Build(const TQuickIni& ini, const TSkinReader& reader) {
 
   // 3. Frame edges, with a context whose ButtonText is not known yet: the
   // edges read no text colours.
+  const auto decoded = std::make_shared<std::unordered_map<std::string, SkinBitmap>>();
   {
-    const BuildContext early{ini, reader, Colours.ButtonText};
+    const BuildContext early{ini, reader, Colours.ButtonText, decoded};
     ReadEdge(early, "Left", *LeftBorder);
     ReadEdge(early, "Right", *RightBorder);
     ReadEdge(early, "Top", *TopBorder);
@@ -217,7 +228,7 @@ void TSkinData::Build(const TQuickIni& ini, const TSkinReader& reader) {
     CustomColors[static_cast<std::size_t>(i)] =
         ReadColour(ini, "Customcolors", "Color" + std::to_string(i), 0xFFFFFF);
   }
-  const BuildContext c{ini, reader, t.ButtonText};
+  const BuildContext c{ini, reader, t.ButtonText, decoded};
 
   // 5. Caption buttons, then the three MDI child buttons.
   SysButtons.clear();

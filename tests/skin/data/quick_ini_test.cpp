@@ -120,3 +120,20 @@ TEST(SkinValues, BitmapReferences) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QuickIni, ManySectionsAndKeysKeepTheFirstOccurrenceRules) {
+  std::string text;
+  for (int i = 0; i < 20000; ++i) text += "[S" + std::to_string(i) + "]\nK=" + std::to_string(i) + "\nK=late\n";
+  text += "[s5]\nK=duplicate section\n[Big]\n";
+  for (int i = 0; i < 20000; ++i) text += "Key" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+  const auto ini = Parse(text);
+  EXPECT_EQ(ini.ReadString("s19999", "k", ""), "19999");
+  EXPECT_EQ(ini.ReadString("S5", "K", ""), "5");
+  EXPECT_EQ(ini.ReadString("big", "KEY19999", ""), "19999");
+  EXPECT_EQ(ini.ReadString("big", "K", "none"), "none");
+  EXPECT_EQ(ini.ReadSections().size(), 20002u);
+}
+
+}  // namespace

@@ -336,6 +336,19 @@ TEST_F(SkinDataTest, ElementKeysAndTheirDefaults) {
   EXPECT_EQ(data.FrameColor, platform::ColorRefFromArgb(0xFF336699u));
 }
 
+TEST_F(SkinDataTest, ObjectsNamingOneBitmapShareItsPixels) {
+  std::string ini = "[Scrollbar]\nImage=x.bmp\n[MenuItem]\nImage=X.bmp\n";
+  for (int i = 0; i < 3000; ++i) ini += "[Button" + std::to_string(i) + "]\nButtonImage=x.bmp\nAction=1\n";
+  TSkinData data;
+  data.ReadSkinStream(Payload(ini, {{"x.bmp", Bmp(200, 100)}}));
+  ASSERT_EQ(data.SysButtons.size(), 3003u);
+  const auto* pixels = data.Scrollbar->Bitmap.pixels.get();
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_EQ(data.MenuItem->Bitmap.pixels.get(), pixels);
+  EXPECT_EQ(data.SysButtons[2999]->Bitmap.pixels.get(), pixels);
+  EXPECT_EQ(data.SysButtons[2999]->FrameCount, 3);  // 200 / 100 = 2.0
+}
+
 TEST_F(SkinDataTest, EmptyDefinitionStillBuildsWithDefaults) {
   TSkinData data;
   data.ReadSkinStream(Payload(""));
