@@ -67,6 +67,7 @@ SdlBackend::~SdlBackend() {
   std::vector<SurfaceId> ids;
   m_surfaces.ForEach([&](std::uintptr_t id, SdlSurface&) { ids.push_back(static_cast<SurfaceId>(id)); });
   for (SurfaceId id : ids) Destroy(id);
+  DestroyDoomedWindows();
   if (m_started) {
     SDL_StopTextInput();
     // Only video: the audio back end may still use SDL. The last one out
@@ -117,7 +118,27 @@ void SdlBackend::Destroy(SurfaceId id) {
   if (!surface) return;
   // Events still queued for the window find no surface and are dropped.
   m_byWindowId.erase(SDL_GetWindowID(surface->window));
-  SDL_DestroyWindow(surface->window);
+  if (m_pumpDepth > 0)
+    m_doomedWindows.push_back(surface->window);
+  else
+    SDL_DestroyWindow(surface->window);
+}
+
+bool SdlBackend::PumpEvent(SDL_Event& event, std::optional<int> timeoutMs) {
+  ++m_pumpDepth;
+  const int got = !timeoutMs ? SDL_PollEvent(&event)
+                  : *timeoutMs < 0 ? SDL_WaitEvent(&event)
+                                   : SDL_WaitEventTimeout(&event, *timeoutMs);
+  --m_pumpDepth;
+  DestroyDoomedWindows();
+  return got != 0;
+}
+
+void SdlBackend::DestroyDoomedWindows() {
+  if (m_pumpDepth > 0) return;
+  std::vector<SDL_Window*> doomed;
+  doomed.swap(m_doomedWindows);
+  for (SDL_Window* window : doomed) SDL_DestroyWindow(window);
 }
 
 void SdlBackend::Show(SurfaceId id, bool visible) {
@@ -200,7 +221,7 @@ void SdlBackend::Present(SurfaceId id, const Surface& pixels, const RECT& change
 
 void SdlBackend::Poll(std::vector<Event>& out) {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) Translate(event, out);
+  while (PumpEvent(event, std::nullopt)) Translate(event, out);
   ReportPointerLeft(out);
 }
 
@@ -210,18 +231,15 @@ void SdlBackend::Wait(std::optional<std::uint64_t> deadlineMs, std::vector<Event
   Poll(out);
   while (out.size() == before && !woken) {
     SDL_Event event;
-    int got = 0;
+    int timeout = -1;  // no deadline: wait for ever
     if (deadlineMs) {
       const std::uint64_t now = CurrentClock().NowMs();
       if (now >= *deadlineMs) break;
-      const auto timeout = static_cast<int>(std::min<std::uint64_t>(*deadlineMs - now, INT_MAX));
-      got = SDL_WaitEventTimeout(&event, timeout);
-    } else {
-      got = SDL_WaitEvent(&event);
+      timeout = static_cast<int>(std::min<std::uint64_t>(*deadlineMs - now, INT_MAX));
     }
-    if (!got) break;  // timed out (or SDL failed: never spin on it)
+    if (!PumpEvent(event, timeout)) break;  // timed out (or SDL failed: never spin on it)
     woken = Translate(event, out);
-    while (SDL_PollEvent(&event)) woken = Translate(event, out) || woken;
+    while (PumpEvent(event, std::nullopt)) woken = Translate(event, out) || woken;
     ReportPointerLeft(out);
     woken = m_wakePending.exchange(false) || woken;
   }
@@ -268,8 +286,13 @@ SDL_HitTestResult SdlBackend::HitTestThunk(SDL_Window* window, const SDL_Point* 
   const SurfaceId id = self->FromWindowId(SDL_GetWindowID(window));
   if (id == 0) return SDL_HITTEST_NORMAL;
   const POINT origin = self->WindowOrigin(id);
-  const SDL_HitTestResult result =
-      SdlHitTestFromCode(self->m_hitTest(id, POINT{origin.x + area->x, origin.y + area->y}));
+  // Only SDL's pump calls this; the depth also covers a hit test asked by
+  // SDL outside Poll and Wait.
+  ++self->m_pumpDepth;
+  const int code = self->m_hitTest(id, POINT{origin.x + area->x, origin.y + area->y});
+  --self->m_pumpDepth;
+  if (!self->Find(id)) return SDL_HITTEST_NORMAL;  // destroyed meanwhile: nothing to move
+  const SDL_HitTestResult result = SdlHitTestFromCode(code);
   // SDL pins the size of windows that are not resizable (minimum = maximum
   // in the WM hints), and the desktop would refuse the resize. A window
   // whose layer answers with a sizing border is sizeable: say so first; the

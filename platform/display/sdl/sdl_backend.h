@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/base/handle_table.h"
 #include "platform/display/display.h"
@@ -62,6 +63,10 @@ class SdlBackend final : public Backend {
   bool Translate(const SDL_Event& event, std::vector<Event>& out);
   void TranslateWindowEvent(const SDL_WindowEvent& event, std::vector<Event>& out);
   void ReportPointerLeft(std::vector<Event>& out);
+  // Windows destroyed while SDL was inside its event pump (a hit test that
+  // destroyed its window) are freed once SDL has let go of them.
+  bool PumpEvent(SDL_Event& event, std::optional<int> timeoutMs);
+  void DestroyDoomedWindows();
   static SDL_HitTestResult HitTestThunk(SDL_Window* window, const SDL_Point* area, void* data);
 
   HandleTable<SdlSurface> m_surfaces;
@@ -71,6 +76,8 @@ class SdlBackend final : public Backend {
   Uint32 m_wakeEventType = 0;
   std::atomic<bool> m_wakePending{false};
   bool m_leavePending = false;
+  int m_pumpDepth = 0;
+  std::vector<SDL_Window*> m_doomedWindows;
   bool m_started = false;
 };
 

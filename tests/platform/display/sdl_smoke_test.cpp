@@ -12,9 +12,14 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <X11/extensions/shape.h>
+#include <X11/keysym.h>
 
+#include "platform/base/clock.h"
+#include "platform/display/hit_test_codes.h"
 #include "platform/display/sdl/sdl_backend.h"
+#include "platform/display/virtual_keys.h"
 
 // libdbus keeps process-wide state that only dbus_shutdown() frees, and
 // SDL 2.26 never calls it; that one library's allocations are not ours.
@@ -109,9 +114,98 @@ class SdlSmoke : public ::testing::Test {
     m_backend->Present(id, pixels, RECT{0, 0, width, height});
   }
 
+  // Events until one of `kind` arrives (real X input takes its time to come
+  // back; the wait blocks, and gives up after three seconds).
+  std::vector<Event> EventsUntil(Event::Kind kind) {
+    XSync(m_x, False);
+    std::vector<Event> all;
+    const std::uint64_t deadline = CurrentClock().NowMs() + 3000;
+    while (CurrentClock().NowMs() < deadline) {
+      std::vector<Event> batch;
+      m_backend->Wait(deadline, batch);
+      all.insert(all.end(), batch.begin(), batch.end());
+      for (const Event& e : batch)
+        if (e.kind == kind) return all;
+    }
+    return all;
+  }
+
+  static const Event* FindKind(const std::vector<Event>& events, Event::Kind kind) {
+    for (const Event& e : events)
+      if (e.kind == kind) return &e;
+    return nullptr;
+  }
+
   Display* m_x = nullptr;
   std::unique_ptr<SdlBackend> m_backend;
 };
+
+TEST_F(SdlSmoke, RealInputArrivesAsEventsInScreenCoordinates) {
+  const SurfaceId id = m_backend->Create(RECT{300, 300, 500, 400}, false);
+  m_backend->Show(id, true);
+  m_backend->Raise(id);
+  PresentSolid(id, 200, 100, kOrange);
+  int asked = 0;
+  m_backend->SetHitTestCallback([&](SurfaceId, POINT p) {
+    ++asked;
+    return p.y < 320 ? hit::kCaption : 1;
+  });
+
+  XTestFakeMotionEvent(m_x, -1, 350, 360, 0);
+  XTestFakeButtonEvent(m_x, 1, True, 0);
+  XTestFakeButtonEvent(m_x, 1, False, 0);
+  std::vector<Event> events = EventsUntil(Event::Kind::MouseUp);
+  const Event* down = FindKind(events, Event::Kind::MouseDown);
+  ASSERT_NE(down, nullptr);
+  EXPECT_EQ(down->surface, id);
+  EXPECT_EQ(down->x, 350);
+  EXPECT_EQ(down->y, 360);
+  EXPECT_EQ(down->button, MouseButton::Left);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(m_backend->CursorPos().x, 350);
+
+  // Keys go to the window under the pointer or the focused one: ours.
+  XTestFakeKeyEvent(m_x, XKeysymToKeycode(m_x, XK_a), True, 0);
+  XTestFakeKeyEvent(m_x, XKeysymToKeycode(m_x, XK_a), False, 0);
+  events = EventsUntil(Event::Kind::KeyUp);
+  const Event* key = FindKind(events, Event::Kind::KeyDown);
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->vk, static_cast<unsigned>('A'));
+  EXPECT_EQ(key->scanCode, 0x1Eu);
+  const Event* text = FindKind(events, Event::Kind::Text);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text, U"a");
+
+  // A window procedure that destroys its window while answering the hit
+  // test: SDL is still using the window, which must survive until it is done.
+  const SurfaceId marker = m_backend->Create(RECT{600, 300, 700, 400}, false);
+  m_backend->Show(marker, true);
+  PresentSolid(marker, 100, 100, 0xFF2040C0);
+  m_backend->SetHitTestCallback([&](SurfaceId surface, POINT) {
+    if (surface == id) m_backend->Destroy(surface);
+    return surface == id ? hit::kCaption : 1;
+  });
+  XTestFakeMotionEvent(m_x, -1, 350, 305, 0);
+  XTestFakeButtonEvent(m_x, 1, True, 0);
+  XTestFakeButtonEvent(m_x, 1, False, 0);
+  // X keeps the order: once the marker's click is back, the first was handled.
+  XTestFakeMotionEvent(m_x, -1, 650, 350, 0);
+  XTestFakeButtonEvent(m_x, 1, True, 0);
+  XTestFakeButtonEvent(m_x, 1, False, 0);
+  events = EventsUntil(Event::Kind::MouseUp);
+  const Event* markerUp = FindKind(events, Event::Kind::MouseUp);
+  ASSERT_NE(markerUp, nullptr);
+  EXPECT_EQ(markerUp->surface, marker);
+  for (const Event& e : events) {
+    if (e.kind == Event::Kind::MouseDown || e.kind == Event::Kind::MouseUp) {
+      EXPECT_EQ(e.surface, marker) << "the destroyed window's click was reported";
+    }
+  }
+  EXPECT_EQ(m_backend->ScreenSize().cx, DisplayWidth(m_x, DefaultScreen(m_x)));
+  if (!WindowManagerRunning()) {
+    EXPECT_NE(ScreenPixel(350, 360), kOrange & 0xFFFFFF);  // gone from the screen
+  }
+}
 
 TEST_F(SdlSmoke, CreateShowPresentShapeMoveDestroy) {
   m_backend->SetApplicationName("sonimira-smoke");
