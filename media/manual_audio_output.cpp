@@ -32,4 +32,18 @@ std::vector<float> ManualAudioOutput::Pull(std::size_t frames) {
   return out;
 }
 
+std::vector<float> ManualAudioOutput::CatchUpTo(std::uint64_t nowMs) {
+  if (!m_clockStarted) {
+    m_clockStarted = true;
+    m_clockStartMs = nowMs;
+  }
+  if (nowMs < m_clockStartMs) return {};
+  // Frames due in total, from the elapsed time, so rounding never drifts.
+  const std::uint64_t due = (nowMs - m_clockStartMs) * static_cast<std::uint64_t>(m_rate) / 1000;
+  if (due <= m_framesDue) return {};
+  const std::size_t frames = static_cast<std::size_t>(due - m_framesDue);
+  m_framesDue = due;
+  return Pull(frames);
+}
+
 }  // namespace media

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -28,12 +29,21 @@ class ManualAudioOutput final : public AudioOutput {
   // stereo); silence when not started.
   std::vector<float> Pull(std::size_t frames);
 
+  // Keeps the sound in step with a clock that tests move by hand (the
+  // platform's virtual clock): pulls as many frames as have become due
+  // since the first call, so a test that advances the clock by ten minutes
+  // plays ten minutes of sound. Returns the frames pulled.
+  std::vector<float> CatchUpTo(std::uint64_t nowMs);
+
  private:
   int m_rate = 44100;
   std::size_t m_bufferFrames = 1024;
   std::atomic<bool> m_available = true;
   std::mutex m_lock;  // Start/Stop against Pull
   AudioRenderer* m_renderer = nullptr;
+  bool m_clockStarted = false;
+  std::uint64_t m_clockStartMs = 0;
+  std::uint64_t m_framesDue = 0;  // pulled by CatchUpTo so far
 };
 
 }  // namespace media

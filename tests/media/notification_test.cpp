@@ -11,6 +11,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/base/clock.h"
 #include "tests/media/mci_fixture.h"
 
 namespace media_test {
@@ -300,6 +301,26 @@ TEST_F(Notifications, AFileCutShortWhileOpenEndsAtItsRealEnd) {
   EXPECT_LT(Status(id, MCI_STATUS_LENGTH), 2000u);
   Command(id, MCI_CLOSE, MCI_WAIT);
   std::filesystem::remove(copy);
+}
+
+// Program-level tests move the platform's virtual clock; the manual output
+// plays exactly the sound that the clock's time covers, without drift.
+TEST_F(Notifications, CatchingUpWithAVirtualClockPlaysTheTimeThatPassed) {
+  platform::VirtualClock clock(5000);
+  const MCIDEVICEID id = Open(kTone);
+  EXPECT_TRUE(m_output->CatchUpTo(clock.NowMs()).empty());
+  ASSERT_EQ(Play(id), 0u);
+  std::size_t frames = 0;
+  for (int step = 0; step < 1999; ++step) {  // 1999 steps of 1 ms
+    clock.Advance(1);
+    frames += m_output->CatchUpTo(clock.NowMs()).size() / 2;
+  }
+  EXPECT_EQ(frames, 1999u * 44100 / 1000);
+  EXPECT_EQ(Status(id, MCI_STATUS_POSITION), frames * 1000 / 44100);  // rounded down
+  EXPECT_TRUE(TakeNotes().empty());
+  clock.Advance(1);
+  m_output->CatchUpTo(clock.NowMs());
+  EXPECT_EQ(TakeNotes(), std::vector<Note>{Successful(id)});
 }
 
 }  // namespace
