@@ -26,4 +26,9 @@ BOOL EndMenu();
 namespace platform::user::widgets {
 // True while a menu loop runs.
 bool MenuLoopRunning();
+LRESULT RunMenu(HMENU menu, UINT flags, POINT at, HWND owner, bool selectFirst);
+// Opens the window's system menu at a screen point (the first item
+// highlighted when opened from the keyboard); its command comes back to
+// the window as WM_SYSCOMMAND.
+void ShowSystemMenu(HWND hwnd, POINT screen, bool byKeyboard);
 }  // namespace platform::user::widgets

@@ -8,3 +8,5 @@
 #include "platform/user/widgets/menu_defs.h"
 #include "platform/user/widgets/scroll_defs.h"
 #include "platform/user/widgets/system_menu.h"
+#include "platform/user/widgets/menu_loop.h"
+#include "platform/user/widgets/register.h"
