@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "platform/gdi/codecs/bmp.h"
+#include "skin/data/lzh.h"
 #include "skin/data/quick_ini.h"
+#include "skin/data/skin_data.h"
+#include "skin/data/skin_manager_interface.h"
 #include "skin/data/skin_message.h"
 #include "skin/data/skin_reader.h"
 #include "skin/data/skin_values.h"
@@ -52,9 +55,32 @@ void FuzzSkinLoad(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return;
   QuietMessages quiet;
   const std::span<const std::uint8_t> rest(data + 1, size - 1);
+  if (!(data[0] & 1)) {
+    // The component's whole path: SkinStream payload, LoadSkin, the build,
+    // FinishLoading. Larger declared sizes only cost time here; the reader
+    // refuses them above its limit in the other branch.
+    if (skin::ReadUnpackedSize(rest) > (1 << 20)) {
+      skin::TSkinReader reader;
+      reader.Load(rest, 1 << 20);
+      return;
+    }
+    std::vector<std::uint8_t> payload(4);
+    const auto n = static_cast<std::uint32_t>(rest.size());
+    for (int i = 0; i < 4; ++i) payload[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(n >> (8 * i));
+    payload.insert(payload.end(), rest.begin(), rest.end());
+    skin::SetSkinManagerFactory({});
+    {
+      skin::TSkinData skinData;
+      skinData.SetReading(true);
+      skinData.ReadSkinStream(payload);
+      skinData.SetActive(true);
+      skinData.FinishLoading();
+    }
+    skin::SetSkinManagerFactory({});
+    return;
+  }
   skin::TSkinReader reader;
-  const bool loaded = (data[0] & 1) ? reader.LoadUnpacked(rest) : reader.Load(rest, 1 << 20);
-  if (!loaded) return;
+  if (!reader.LoadUnpacked(rest)) return;
   std::vector<std::uint8_t> definition;
   std::string name;
   reader.ExtractContaining(".ini", definition, name);

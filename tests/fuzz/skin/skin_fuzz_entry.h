@@ -7,8 +7,9 @@
 namespace skinfuzz {
 
 // A skin file through the whole load path. The first byte chooses the form
-// of the rest: odd = an already decompressed archive, even = a compressed
-// skin file. UnpackedSize is capped at 1 MB to keep runs fast.
+// of the rest: even = a compressed skin file through TSkinData (LoadSkin and
+// the whole build), odd = an already decompressed archive through the reader
+// and every lookup. Declared sizes above 1 MB only go through the reader.
 void FuzzSkinLoad(const std::uint8_t* data, std::size_t size);
 
 // A definition text through the parser and every lookup.
