@@ -37,16 +37,21 @@ MCIERROR MciSystem::EnsureOutput(int& rate) {
 }
 
 void MciSystem::UseOutput(std::unique_ptr<AudioOutput> output) {
-  std::lock_guard guard(m_outputLock);
-  CloseAll();
-  if (m_output && m_outputRunning) m_output->Stop();
-  m_outputRunning = false;
   {
-    std::lock_guard devices(m_lock);
-    ++m_outputEpoch;
+    std::lock_guard guard(m_outputLock);
+    CloseAll();
+    if (m_output && m_outputRunning) m_output->Stop();
+    m_outputRunning = false;
+    {
+      std::lock_guard devices(m_lock);
+      ++m_outputEpoch;
+    }
+    m_playEnded.notify_all();
+    m_output = std::move(output);
   }
-  m_playEnded.notify_all();
-  m_output = std::move(output);
+  // The aborted plays are told only now, with no lock held: a sink may
+  // send media commands of its own.
+  DeliverNotifications();
 }
 
 void MciSystem::CloseAll() {
@@ -60,8 +65,7 @@ void MciSystem::CloseAll() {
     m_devices.clear();
   }
   m_playEnded.notify_all();
-  closing.clear();  // decoders close outside the lock
-  DeliverNotifications();
+  closing.clear();  // decoders close outside the device lock
 }
 
 MciDevice* MciSystem::Find(MCIDEVICEID id) {

@@ -303,6 +303,25 @@ TEST_F(Notifications, AFileCutShortWhileOpenEndsAtItsRealEnd) {
   std::filesystem::remove(copy);
 }
 
+// Replacing the output aborts running plays; their notifications reach the
+// sink with no media lock held, so the sink may open a new device at once
+// (a lock held here would deadlock the open).
+TEST_F(Notifications, ASinkMayOpenADeviceWhileTheOutputIsReplaced) {
+  const MCIDEVICEID id = Open(kTone);
+  ASSERT_EQ(Play(id), 0u);
+  MCIDEVICEID reopened = 0;
+  m_onNote = [&](const Note& note) {
+    if (note.outcome == MCI_NOTIFY_ABORTED) reopened = Open(kTone);
+  };
+  auto output = std::make_unique<media::ManualAudioOutput>(kRate, kBuffer);
+  media::ManualAudioOutput* replacement = output.get();
+  media::UseAudioOutput(std::move(output));
+  m_output = replacement;
+  EXPECT_EQ(TakeNotes(), std::vector<Note>{Aborted(id)});
+  ASSERT_NE(reopened, 0u);
+  EXPECT_EQ(Status(reopened, MCI_STATUS_LENGTH), 2000u);
+}
+
 // Program-level tests move the platform's virtual clock; the manual output
 // plays exactly the sound that the clock's time covers, without drift.
 TEST_F(Notifications, CatchingUpWithAVirtualClockPlaysTheTimeThatPassed) {
