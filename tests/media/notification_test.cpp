@@ -240,13 +240,15 @@ TEST_F(Notifications, LoopRestartLeavesNoGapBeyondOneBuffer) {
 
 TEST_F(Notifications, WaitingPlayReturnsWhenThePlayEnds) {
   const MCIDEVICEID id = Open(Fixture("mono_22k_1s.mp3"));
-  std::atomic<bool> done = false;
+  std::atomic<bool> returned = false;
+  // The device's side runs as a real device would, buffer after buffer,
+  // until the waiting command has come back (it cannot know when the
+  // command starts, so it does not stop after a fixed count).
   std::thread device([&] {
-    // The output's side: keeps pulling until the waiting play has returned.
-    while (!done) Pull(kBuffer);
+    while (!returned) Pull(kBuffer);
   });
   EXPECT_EQ(Play(id, MCI_WAIT | MCI_NOTIFY), 0u);
-  done = true;
+  returned = true;
   device.join();
   EXPECT_EQ(Status(id, MCI_STATUS_POSITION), Status(id, MCI_STATUS_LENGTH));
   EXPECT_EQ(TakeNotes(), std::vector<Note>{Successful(id)});
