@@ -104,7 +104,7 @@ void ActivateNextAfter(Window* leaving) {
         next = t;
         break;
       }
-  if (next && Activate(next, WA_ACTIVE, false)) return;
+  if (next && Activate(next, WA_ACTIVE, true)) return;
   if (leaving && s.active == leaving->handle) DeactivateApp();
   else if (!leaving && s.active == nullptr && s.appActive) DeactivateApp();
 }
@@ -141,7 +141,7 @@ HWND SetActiveWindow(HWND hwnd) {
   Window* w = Find(hwnd);
   if (!w) return nullptr;
   w = TopLevelOf(w);
-  if (!w || !Activate(w, WA_ACTIVE, false)) return nullptr;
+  if (!w || !Activate(w, WA_ACTIVE, true)) return nullptr;
   return old;
 }
 
@@ -177,7 +177,7 @@ HWND SetFocus(HWND hwnd) {
   if (!(w = Find(hwnd))) return nullptr;
   Window* top = TopLevelOf(w);
   if (top && s.active != top->handle) {
-    if (!Activate(top, WA_ACTIVE, false)) return nullptr;
+    if (!Activate(top, WA_ACTIVE, true)) return nullptr;
     if (!(w = Find(hwnd))) return nullptr;
     if (s.focus == hwnd) return hwnd;
   }

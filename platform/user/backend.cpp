@@ -38,6 +38,15 @@ int AnswerHitTest(platform::display::SurfaceId id, POINT screen) {
                       std::abs(last.pt.y - screen.y) <= 2;
   if (second) return static_cast<int>(HTCLIENT);  // not a move: deliver it
   last = {target->handle, WM_NCLBUTTONDOWN, now, screen};
+  // The desktop takes the press, so click activation happens here.
+  if (s.active != top->handle) {
+    const HWND topHandle = top->handle;
+    const LRESULT answer = SendMessageW(target->handle, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(topHandle),
+                                        MAKELPARAM(static_cast<WORD>(HTCAPTION), static_cast<WORD>(WM_LBUTTONDOWN)));
+    Window* again = Find(topHandle);
+    if (again && (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT) && CanActivate(again))
+      Activate(again, WA_CLICKACTIVE, true);
+  }
   return static_cast<int>(HTCAPTION);
 }
 

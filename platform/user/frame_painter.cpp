@@ -89,12 +89,8 @@ HICON CaptionIcon(const Window* w) {
 }
 
 void DrawSmallIcon(HDC dc, const RECT& where, HICON icon) {
-#if __has_include("platform/gdi/icons.h")
   DrawIconEx(dc, where.left, where.top, icon, where.right - where.left, where.bottom - where.top, 0, nullptr,
              DI_NORMAL);
-#else
-  (void)dc, (void)where, (void)icon;  // icons arrive with the drawing layer's icon support
-#endif
 }
 
 UINT ButtonState(const Window* w, LRESULT hit, bool enabled) {

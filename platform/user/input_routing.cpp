@@ -271,6 +271,37 @@ void OnText(const Event& e) {
   for (char16_t unit : platform::Utf32ToUtf16(e.text)) Emit(target->handle, WM_CHAR, unit, 1);
 }
 
+bool FocusComesBackSoon() {
+  for (const Event& later : S().input)
+    if (later.kind == Event::Kind::FocusGained && WindowOfSurface(later.surface)) return true;
+  return false;
+}
+
+// The desktop focused one of our windows. A click does that too: then the
+// click activates it, through WM_MOUSEACTIVATE. A window disabled by its
+// modal dialog hands the activation to that dialog.
+void OnFocusGained(Window* w) {
+  State& s = S();
+  // Only the last focus change of a burst counts: earlier ones are echoes
+  // of raises that activation has already overtaken.
+  for (const Event& later : s.input)
+    if (later.kind == Event::Kind::FocusGained && WindowOfSurface(later.surface)) return;
+  for (const Event& later : s.input) {
+    if (later.kind == Event::Kind::MouseMove) continue;
+    if (later.kind == Event::Kind::MouseDown && later.surface == w->surfaceId) return;
+    break;
+  }
+  if (w->style & WS_DISABLED) {
+    for (Window* t : s.desktop->children)
+      if (t->owner == w->handle && CanActivate(t)) {
+        Activate(t, WA_ACTIVE, true);
+        return;
+      }
+    return;
+  }
+  if (s.active != w->handle && CanActivate(w)) Activate(w, WA_ACTIVE, false);
+}
+
 void OnSurfaceEvent(const Event& e) {
   State& s = S();
   Window* w = WindowOfSurface(e.surface);
@@ -291,10 +322,12 @@ void OnSurfaceEvent(const Event& e) {
       MarkDirty(w, RECT{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top});
       break;
     case Event::Kind::FocusGained:
-      if (s.active != hwnd && CanActivate(w)) Activate(w, WA_ACTIVE, false);
+      OnFocusGained(w);
       break;
     case Event::Kind::FocusLost:
-      if (s.active == hwnd) DeactivateApp();
+      // Focus moving to another of our surfaces is an activation change,
+      // not the program losing the foreground.
+      if (s.active == hwnd && !FocusComesBackSoon()) DeactivateApp();
       break;
     case Event::Kind::Minimized:
       if (!(w->style & WS_MINIMIZE)) {

@@ -4,6 +4,7 @@
 // so a procedure that destroys its own window returns safely.
 #include <vector>
 
+#include "platform/gdi/gdi.h"
 #include "platform/user/internal/ops.h"
 #include "platform/user/message_calls.h"
 #include "platform/user/window_calls.h"
@@ -58,6 +59,8 @@ void Free(HWND hwnd) {
     if (other.owner == hwnd) other.owner = nullptr;
   });
   ForgetPaintState(w);
+  if (w->region) DeleteObject(w->region);
+  w->region = nullptr;
   UnlinkWindow(w);
   DestroyTopLevelSurface(w);
   w->destroyed = true;

@@ -127,7 +127,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
   // Activation follows showing and hiding of top-level windows.
   if (IsTopLevel(w)) {
     if ((flags & SWP_SHOWWINDOW) && !(flags & SWP_NOACTIVATE) && CanActivate(w)) {
-      Activate(w, WA_ACTIVE, false);
+      Activate(w, WA_ACTIVE, true);
     } else if ((flags & SWP_HIDEWINDOW) && S().active == hwnd) {
       ActivateNextAfter(w);
     }

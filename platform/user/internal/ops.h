@@ -22,7 +22,9 @@ SIZE ScreenSize();
 
 // Activation and focus.
 bool CanActivate(const Window* w);
-// `how` is WA_ACTIVE or WA_CLICKACTIVE.
+// `how` is WA_ACTIVE or WA_CLICKACTIVE. `raise` asks the desktop to raise
+// and focus the real window too; only a change the desktop reported itself
+// passes false.
 bool Activate(Window* w, WORD how, bool raise);
 // The active window went away or became unusable: activate another.
 void ActivateNextAfter(Window* leaving);
