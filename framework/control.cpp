@@ -48,7 +48,30 @@ const TClassInfo& TGraphicControl::StaticClass() {
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {
   m_font->OnChange = [this] { OnFontChange(); };
+  WindowProc = [this](TMessage& message) { WndProc(message); };
 }
+
+LRESULT TControl::Perform(UINT msg, WPARAM wParam, LPARAM lParam) {
+  TMessage message{msg, wParam, lParam, 0};
+  if (WindowProc)
+    WindowProc(message);
+  else
+    WndProc(message);
+  return message.Result;
+}
+
+void TControl::WndProc(TMessage& message) {
+  switch (message.Msg) {
+    case CM_ENABLEDCHANGED: EnabledChanged(); break;
+    case CM_VISIBLECHANGED: VisibleChanged(); break;
+    case CM_COLORCHANGED: ColorChanged(); break;
+    case CM_FONTCHANGED: FontChanged(); break;
+    case CM_TEXTCHANGED: TextChanged(); break;
+    default: DefaultHandler(message); break;
+  }
+}
+
+void TControl::DefaultHandler(TMessage&) {}
 
 TControl::~TControl() {
   m_font->OnChange = nullptr;
@@ -82,19 +105,19 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 void TControl::SetVisible(bool visible) {
   if (visible == m_visible) return;
   m_visible = visible;
-  VisibleChanged();
+  Perform(CM_VISIBLECHANGED, visible ? 1 : 0);
 }
 
 void TControl::SetEnabled(bool enabled) {
   if (enabled == m_enabled) return;
   m_enabled = enabled;
-  EnabledChanged();
+  Perform(CM_ENABLEDCHANGED);
 }
 
 void TControl::SetColor(TColor color) {
   if (color == m_color) return;
   m_color = color;
-  ColorChanged();
+  Perform(CM_COLORCHANGED);
 }
 
 void TControl::SetParentFont(bool parentFont) {
@@ -106,7 +129,7 @@ void TControl::SetParentFont(bool parentFont) {
 void TControl::SetCaption(const std::string& caption) {
   if (caption == m_caption) return;
   m_caption = caption;
-  TextChanged();
+  Perform(CM_TEXTCHANGED);
 }
 
 void TControl::TakeParentFont() {
@@ -119,7 +142,7 @@ void TControl::TakeParentFont() {
 void TControl::OnFontChange() {
   // A font set on the control itself stops it following its parent.
   if (!m_takingParentFont) m_parentFont = false;
-  FontChanged();
+  Perform(CM_FONTCHANGED);
   if (auto* self = dynamic_cast<TWinControl*>(this)) self->NotifyChildrenOfFont();
 }
 

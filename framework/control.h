@@ -4,12 +4,14 @@
 // painted by their parent.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "framework/colors.h"
 #include "framework/component.h"
 #include "framework/font.h"
+#include "framework/framework_messages.h"
 
 namespace framework {
 
@@ -69,6 +71,20 @@ class TControl : public TComponent {
   // created on a screen of another density does.
   virtual void ScaleBy(int m, int d);
 
+  // The control's message handler. It starts as WndProc; a skin may chain
+  // its own in front (keeping the previous value to call) and put the
+  // previous one back later.
+  using TWndMethod = std::function<void(TMessage&)>;
+  TWndMethod WindowProc;
+  // Sends a message straight to WindowProc; returns its Result.
+  LRESULT Perform(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+  // The framework's own handling (CM_ENABLEDCHANGED, CM_VISIBLECHANGED,
+  // ...), then DefaultHandler for the rest.
+  virtual void WndProc(TMessage& message);
+  // What a message does without the framework: a windowed control passes
+  // it to its window class's procedure; a graphic control does nothing.
+  virtual void DefaultHandler(TMessage& message);
+
   // Runs OnClick.
   virtual void Click();
   TMethod OnClick;
@@ -112,6 +128,8 @@ class TGraphicControl : public TControl {
   static const TClassInfo& StaticClass();
   const TClassInfo& ClassInfo() const override { return StaticClass(); }
   using TControl::TControl;
+  // Repaints the control's area of its parent.
+  void Invalidate() override;
 };
 
 // The names the property tables share.

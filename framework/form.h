@@ -61,6 +61,10 @@ class TCustomForm : public TWinControl {
   void Loaded() override;
   void ScaleBy(int m, int d) override;
 
+  // Outer bounds from the client size and the border; centred on the
+  // screen for poScreenCenter.
+  void CreateParams(TCreateParams& params) override;
+
   TMethod OnCreate;
   TMethod OnDestroy;
   TMethod OnShow;

@@ -22,6 +22,7 @@ const TClassInfo& TWinControl::StaticClass() {
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl() {
+  DestroyHandle();
   // Leave the parent while this is still a windowed control, so that the
   // parent's keyboard order forgets it too.
   if (Parent()) Parent()->RemoveControl(this);

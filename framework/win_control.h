@@ -2,6 +2,7 @@
 // order, the first at the bottom) and takes part in the keyboard tab order.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "framework/control.h"
@@ -40,6 +41,50 @@ class TWinControl : public TControl {
 
   void ScaleBy(int m, int d) override;
   void Loaded() override;
+
+  // The control's window, created (with its parent's) on first use; nullptr
+  // when it cannot be created. Its class name is the control's class name,
+  // and it carries the control-reference property named by ControlAtom().
+  HWND Handle();
+  bool HandleAllocated() const { return m_handle != nullptr; }
+  // Destroys the window (and its children's); the control lives on and makes
+  // a new one when asked.
+  void DestroyHandle();
+
+  void DefaultHandler(TMessage& message) override;
+  void Invalidate() override;
+
+  // What CreateWnd asks the window layer for.
+  struct TCreateParams {
+    std::string Caption;
+    DWORD Style = 0;
+    DWORD ExStyle = 0;
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+    HWND WndParent = nullptr;
+    // A platform class this control's class is built on ("button", "edit");
+    // empty for a plain framework window.
+    std::string SystemClass;
+  };
+
+ protected:
+  virtual void CreateParams(TCreateParams& params);
+  virtual void CreateWnd();
+  // Window-side effects of the state changes.
+  void BoundsChanged() override;
+  void VisibleChanged() override;
+  void EnabledChanged() override;
+  void TextChanged() override;
+
+  HWND m_handle = nullptr;
+  // The procedure of the platform class behind this control, called for
+  // what the framework does not handle itself.
+  LRESULT (*m_defWndProc)(HWND, UINT, WPARAM, LPARAM) = nullptr;
+
+ private:
+  friend struct TWindowGlue;
 
  protected:
   friend class TControl;

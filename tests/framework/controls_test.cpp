@@ -155,3 +155,62 @@ TEST(Controls, GaugeRepaintsThroughTheControl) {
 
 }  // namespace
 }  // namespace framework
+
+namespace framework {
+namespace {
+
+TEST(Controls, WindowProcCanBeChainedInFrontAndRestored) {
+  TButton button(nullptr);
+  std::vector<UINT> seen;
+  TControl::TWndMethod previous = button.WindowProc;
+  button.WindowProc = [&](TMessage& m) {
+    seen.push_back(m.Msg);
+    if (m.Msg == CM_MOUSEENTER) {
+      m.Result = 42;  // swallowed by the hook
+      return;
+    }
+    previous(m);
+  };
+  button.SetEnabled(false);
+  button.SetVisible(false);
+  EXPECT_EQ(button.Perform(CM_MOUSEENTER), 42);
+  EXPECT_EQ(seen, (std::vector<UINT>{CM_ENABLEDCHANGED, CM_VISIBLECHANGED, CM_MOUSEENTER}));
+  EXPECT_FALSE(button.Enabled()) << "the hook passed the change on";
+
+  button.WindowProc = previous;
+  button.SetEnabled(true);
+  EXPECT_EQ(button.Perform(CM_MOUSEENTER), 0);
+  EXPECT_EQ(seen.size(), 3u) << "the restored handler bypasses the hook";
+}
+
+TEST(Controls, StateChangesAreAnnouncedByTheirControlMessages) {
+  struct Recorder : TButton {
+    using TButton::TButton;
+    void WndProc(TMessage& m) override {
+      if (m.Msg >= CM_BASE) log.push_back(m.Msg);
+      TButton::WndProc(m);
+    }
+    std::vector<UINT> log;
+  };
+  Recorder r(nullptr);
+  r.SetEnabled(false);
+  r.SetEnabled(false);  // no change, no message
+  r.SetVisible(false);
+  r.SetColor(clRed);
+  r.SetCaption("Stop");
+  r.Font()->SetHeight(-19);
+  EXPECT_EQ(r.log, (std::vector<UINT>{CM_ENABLEDCHANGED, CM_VISIBLECHANGED, CM_COLORCHANGED, CM_TEXTCHANGED,
+                                      CM_FONTCHANGED}));
+  EXPECT_EQ(CM_ENABLEDCHANGED, 0xB00Cu);
+  EXPECT_EQ(CM_VISIBLECHANGED, 0xB00Bu);
+  EXPECT_EQ(CM_DIALOGKEY, 0xB005u);
+  EXPECT_EQ(CM_FOCUSCHANGED, 0xB007u);
+  EXPECT_EQ(CM_EXIT, 0xB01Bu);
+  EXPECT_EQ(CM_MOUSEENTER, 0xB013u);
+  EXPECT_EQ(CM_MOUSELEAVE, 0xB014u);
+  EXPECT_EQ(CM_RELEASE, 0xB021u);
+  EXPECT_EQ(CM_RECREATEWND, 0xB033u);
+}
+
+}  // namespace
+}  // namespace framework

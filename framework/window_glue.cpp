@@ -1,0 +1,252 @@
+// The windowed side of TWinControl over the platform's window layer.
+#include "framework/window_glue.h"
+
+#include <cstdio>
+#include <map>
+
+#include "framework/exception.h"
+#include "framework/form.h"
+#include "framework/win_control.h"
+#include "platform/base/utf.h"
+#include "platform/user/user.h"
+
+namespace framework {
+
+namespace {
+
+std::function<void(const std::exception&)>& ErrorHandler() {
+  static std::function<void(const std::exception&)> handler;
+  return handler;
+}
+
+// The control whose window is being created: the first messages of a new
+// window arrive before CreateWindowEx returns, so the procedure binds the
+// window to it then.
+TWinControl* g_creating = nullptr;
+
+struct RegisteredClass {
+  WNDPROC systemProc = nullptr;
+};
+
+std::map<std::string, RegisteredClass>& Classes() {
+  static std::map<std::string, RegisteredClass> classes;
+  return classes;
+}
+
+}  // namespace
+
+struct TWindowGlue {
+  static LRESULT Procedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    auto* control = static_cast<TWinControl*>(
+        reinterpret_cast<TControl*>(GetPropA(hwnd, MAKEINTATOM(ControlAtom()))));
+    if (!control && g_creating) {
+      control = g_creating;
+      g_creating = nullptr;
+      control->m_handle = hwnd;
+      SetPropA(hwnd, MAKEINTATOM(ControlAtom()), static_cast<TControl*>(control));
+    }
+    if (!control) return DefWindowProcW(hwnd, msg, wParam, lParam);
+    TMessage message{msg, wParam, lParam, 0};
+    try {
+      if (control->WindowProc)
+        control->WindowProc(message);
+      else
+        control->WndProc(message);
+    } catch (const std::exception& e) {
+      if (ErrorHandler()) ErrorHandler()(e);
+    }
+    if (msg == WM_NCDESTROY) {
+      RemovePropA(hwnd, MAKEINTATOM(ControlAtom()));
+      if (control->m_handle == hwnd) control->m_handle = nullptr;
+    }
+    return message.Result;
+  }
+
+  // Registers the framework class `name` once, on top of `systemClass`
+  // when given and known.
+  static const RegisteredClass* Register(const std::string& name, const std::string& systemClass) {
+    std::u16string wide = platform::Utf8ToUtf16(name);
+    auto found = Classes().find(name);
+    if (found != Classes().end()) {
+      // The window layer may have been reset since (tests do).
+      WNDCLASSEXW existing{};
+      if (GetClassInfoExW(GetModuleHandleW(nullptr), wide.c_str(), &existing)) return &found->second;
+      Classes().erase(found);
+    }
+    WNDCLASSEXW wc{};
+    RegisteredClass registered;
+    if (!systemClass.empty()) {
+      std::u16string sys = platform::Utf8ToUtf16(systemClass);
+      WNDCLASSEXW base{};
+      if (GetClassInfoExW(nullptr, sys.c_str(), &base)) {
+        wc = base;
+        registered.systemProc = base.lpfnWndProc;
+      }
+    }
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = &TWindowGlue::Procedure;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = wide.c_str();
+    wc.lpszMenuName = nullptr;
+    if (!RegisterClassExW(&wc)) return nullptr;
+    return &Classes().emplace(name, registered).first->second;
+  }
+};
+
+std::string ControlAtomString() {
+  char text[40];
+  std::snprintf(text, sizeof text, "ControlOfs%.8X%.8X",
+                static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(GetModuleHandleA(nullptr)) & 0xFFFFFFFFu),
+                static_cast<unsigned>(GetCurrentThreadId()));
+  return text;
+}
+
+ATOM ControlAtom() {
+  // Looked up each time: a reset window layer forgets its atoms.
+  static const std::string name = ControlAtomString();
+  ATOM atom = GlobalFindAtomA(name.c_str());
+  return atom ? atom : GlobalAddAtomA(name.c_str());
+}
+
+TControl* FindControl(HWND hwnd) {
+  if (!hwnd) return nullptr;
+  return reinterpret_cast<TControl*>(GetPropA(hwnd, MAKEINTATOM(ControlAtom())));
+}
+
+void SetWindowErrorHandler(std::function<void(const std::exception&)> handler) {
+  ErrorHandler() = std::move(handler);
+}
+
+// ---- TWinControl's window ------------------------------------------------------
+
+void TWinControl::CreateParams(TCreateParams& params) {
+  params.Caption = Caption();
+  params.X = Left();
+  params.Y = Top();
+  params.Width = Width();
+  params.Height = Height();
+  params.Style = WS_CHILD | WS_CLIPSIBLINGS;
+  if (Visible()) params.Style |= WS_VISIBLE;
+  if (!Enabled()) params.Style |= WS_DISABLED;
+  if (TabStop()) params.Style |= WS_TABSTOP;
+  if (Parent()) params.WndParent = Parent()->Handle();
+}
+
+void TWinControl::CreateWnd() {
+  TCreateParams params;
+  CreateParams(params);
+  // Creating the parent's window creates its children's too, this one's
+  // included.
+  if (m_handle) return;
+  if ((params.Style & WS_CHILD) && !params.WndParent) return;
+  const RegisteredClass* cls = TWindowGlue::Register(ClassName(), params.SystemClass);
+  if (!cls) return;
+  m_defWndProc = cls->systemProc;
+  std::u16string className = platform::Utf8ToUtf16(ClassName());
+  std::u16string caption = platform::Utf8ToUtf16(params.Caption);
+  TWinControl* outer = g_creating;
+  g_creating = this;
+  HWND hwnd = CreateWindowExW(params.ExStyle, className.c_str(), caption.c_str(), params.Style, params.X,
+                              params.Y, params.Width, params.Height, params.WndParent, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+  g_creating = outer;
+  if (!hwnd) {
+    m_handle = nullptr;
+    return;
+  }
+  m_handle = hwnd;
+  // Children that exist already get their windows now, in stacking order.
+  for (TControl* c : m_controls)
+    if (auto* win = dynamic_cast<TWinControl*>(c)) win->Handle();
+}
+
+HWND TWinControl::Handle() {
+  if (!m_handle && !(ComponentState() & csDestroying)) CreateWnd();
+  return m_handle;
+}
+
+void TWinControl::DestroyHandle() {
+  if (!m_handle) return;
+  HWND hwnd = m_handle;
+  DestroyWindow(hwnd);
+  m_handle = nullptr;
+}
+
+void TWinControl::DefaultHandler(TMessage& message) {
+  if (!m_handle) return;
+  message.Result = m_defWndProc
+                       ? CallWindowProcW(m_defWndProc, m_handle, message.Msg, message.WParam, message.LParam)
+                       : DefWindowProcW(m_handle, message.Msg, message.WParam, message.LParam);
+}
+
+void TWinControl::Invalidate() {
+  if (m_handle) InvalidateRect(m_handle, nullptr, TRUE);
+}
+
+void TWinControl::BoundsChanged() {
+  if (m_handle && !dynamic_cast<TCustomForm*>(this))
+    SetWindowPos(m_handle, nullptr, Left(), Top(), Width(), Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TWinControl::VisibleChanged() {
+  if (m_handle) ShowWindow(m_handle, Visible() ? SW_SHOW : SW_HIDE);
+}
+
+void TWinControl::EnabledChanged() {
+  if (m_handle) EnableWindow(m_handle, Enabled() ? TRUE : FALSE);
+  Invalidate();
+}
+
+void TWinControl::TextChanged() {
+  if (m_handle) {
+    std::u16string text = platform::Utf8ToUtf16(Caption());
+    SetWindowTextW(m_handle, text.c_str());
+  }
+  Invalidate();
+}
+
+void TGraphicControl::Invalidate() {
+  TWinControl* parent = Parent();
+  if (!parent || !parent->HandleAllocated()) return;
+  RECT r{Left(), Top(), Left() + Width(), Top() + Height()};
+  InvalidateRect(parent->Handle(), &r, TRUE);
+}
+
+// ---- forms -------------------------------------------------------------------------
+
+void TCustomForm::CreateParams(TCreateParams& params) {
+  TWinControl::CreateParams(params);
+  params.WndParent = nullptr;
+  params.Style = WS_CLIPCHILDREN;
+  if (Visible()) params.Style |= WS_VISIBLE;
+  params.ExStyle = WS_EX_CONTROLPARENT;
+  switch (m_borderStyle) {
+    case TFormBorderStyle::bsNone: params.Style |= WS_POPUP; break;
+    case TFormBorderStyle::bsSingle:
+    case TFormBorderStyle::bsToolWindow: params.Style |= WS_CAPTION | WS_BORDER; break;
+    case TFormBorderStyle::bsSizeable:
+    case TFormBorderStyle::bsSizeToolWin: params.Style |= WS_CAPTION | WS_THICKFRAME; break;
+    case TFormBorderStyle::bsDialog:
+      params.Style |= WS_POPUP | WS_CAPTION;
+      params.ExStyle |= WS_EX_DLGMODALFRAME;
+      break;
+  }
+  if (m_borderStyle != TFormBorderStyle::bsNone && (m_borderIcons & biSystemMenu)) {
+    params.Style |= WS_SYSMENU;
+    if (m_borderStyle != TFormBorderStyle::bsDialog) {
+      if (m_borderIcons & biMinimize) params.Style |= WS_MINIMIZEBOX;
+      if (m_borderIcons & biMaximize) params.Style |= WS_MAXIMIZEBOX;
+    }
+  }
+  RECT r{0, 0, m_clientWidth, m_clientHeight};
+  AdjustWindowRectEx(&r, params.Style, FALSE, params.ExStyle);
+  params.Width = r.right - r.left;
+  params.Height = r.bottom - r.top;
+  if (m_position == TPosition::poScreenCenter || m_position == TPosition::poDesktopCenter ||
+      m_position == TPosition::poMainFormCenter) {
+    params.X = (GetSystemMetrics(SM_CXSCREEN) - params.Width) / 2;
+    params.Y = (GetSystemMetrics(SM_CYSCREEN) - params.Height) / 2;
+  }
+}
+
+}  // namespace framework

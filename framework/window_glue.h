@@ -1,0 +1,28 @@
+// The framework's windows: the control atom, the lookup from a window to
+// its control, and the window procedure every framework window shares.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/base/win_types.h"
+
+namespace framework {
+
+class TControl;
+
+// "ControlOfs" + the program's module instance and the creating thread's
+// id, 8 upper-case hexadecimal digits each: the name of the window property
+// that leads from a framework window to its control.
+std::string ControlAtomString();
+// The global atom of that name, added once; 0 without a window layer.
+ATOM ControlAtom();
+// The control whose window `hwnd` is, or nullptr.
+TControl* FindControl(HWND hwnd);
+
+// Called with an error that escaped a message handler; the application
+// installs its default handler here. Without one the error is dropped, so
+// it never unwinds through the window layer.
+void SetWindowErrorHandler(std::function<void(const std::exception&)> handler);
+
+}  // namespace framework

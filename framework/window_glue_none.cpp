@@ -1,0 +1,33 @@
+// Without a window layer in the build (it lands after the framework's
+// window-free parts) controls simply have no windows: Handle() stays
+// nullptr and nothing reaches a window class. Built only in that case.
+#include "framework/form.h"
+#include "framework/window_glue.h"
+
+namespace framework {
+
+std::string ControlAtomString() { return {}; }
+ATOM ControlAtom() { return 0; }
+TControl* FindControl(HWND) { return nullptr; }
+void SetWindowErrorHandler(std::function<void(const std::exception&)>) {}
+
+void TWinControl::CreateParams(TCreateParams& params) {
+  params.Caption = Caption();
+  params.X = Left();
+  params.Y = Top();
+  params.Width = Width();
+  params.Height = Height();
+}
+void TWinControl::CreateWnd() {}
+HWND TWinControl::Handle() { return nullptr; }
+void TWinControl::DestroyHandle() {}
+void TWinControl::DefaultHandler(TMessage&) {}
+void TWinControl::Invalidate() {}
+void TWinControl::BoundsChanged() {}
+void TWinControl::VisibleChanged() {}
+void TWinControl::EnabledChanged() {}
+void TWinControl::TextChanged() {}
+void TGraphicControl::Invalidate() {}
+void TCustomForm::CreateParams(TCreateParams& params) { TWinControl::CreateParams(params); }
+
+}  // namespace framework

@@ -1,0 +1,166 @@
+// Framework controls with real windows on the headless display.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "framework/button.h"
+#include "framework/form.h"
+#include "framework/window_glue.h"
+#include "platform/display/headless/headless_backend.h"
+#include "platform/user/layer.h"
+#include "platform/user/user.h"
+
+namespace framework {
+namespace {
+
+class Windows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::user::ResetForTests();
+    platform::user::UseBackend(&m_display);
+  }
+  void TearDown() override { platform::user::ResetForTests(); }
+
+  static std::string ClassOf(HWND hwnd) {
+    char name[100] = {};
+    GetClassNameA(hwnd, name, sizeof name);
+    return name;
+  }
+
+  platform::display::HeadlessBackend m_display;
+};
+
+class TFrmTest : public TForm {
+ public:
+  static const TClassInfo& StaticClass() {
+    static const TClassInfo info("TFrmTest", &TForm::StaticClass());
+    return info;
+  }
+  const TClassInfo& ClassInfo() const override { return StaticClass(); }
+  TFrmTest() : TForm(nullptr) {}
+};
+
+TEST_F(Windows, WindowsAreCreatedOnDemandAndLeadBackToTheirControl) {
+  TFrmTest form;
+  form.SetClientWidth(532);
+  form.SetClientHeight(397);
+  auto* button = new TButton(&form);
+  button->SetParent(&form);
+  button->SetBounds(33, 188, 105, 41);
+  button->SetCaption("Déšť");
+  EXPECT_FALSE(form.HandleAllocated());
+
+  HWND hButton = button->Handle();
+  ASSERT_NE(hButton, nullptr);
+  ASSERT_TRUE(form.HandleAllocated()) << "the parent's window comes first";
+  HWND hForm = form.Handle();
+  EXPECT_EQ(ClassOf(hForm), "TFrmTest");
+  EXPECT_EQ(ClassOf(hButton), "TButton");
+  EXPECT_EQ(GetParent(hButton), hForm);
+
+  std::string atomName = ControlAtomString();
+  ASSERT_EQ(atomName.size(), 26u);
+  EXPECT_EQ(atomName.rfind("ControlOfs", 0), 0u);
+  EXPECT_EQ(atomName.find_first_not_of("0123456789ABCDEF", 10), std::string::npos);
+  EXPECT_EQ(GetPropA(hButton, MAKEINTATOM(ControlAtom())), static_cast<TControl*>(button));
+  EXPECT_EQ(FindControl(hForm), static_cast<TControl*>(&form));
+  EXPECT_EQ(FindControl(nullptr), nullptr);
+
+  RECT r{};
+  GetClientRect(hForm, &r);
+  EXPECT_EQ(r.right, 532);
+  EXPECT_EQ(r.bottom, 397);
+  GetWindowRect(hButton, &r);
+  POINT origin{0, 0};
+  ClientToScreen(hForm, &origin);
+  EXPECT_EQ(r.left - origin.x, 33);
+  EXPECT_EQ(r.top - origin.y, 188);
+  EXPECT_EQ(r.right - r.left, 105);
+  char16_t text[32] = {};
+  GetWindowTextW(hButton, text, 32);
+  EXPECT_EQ(std::u16string(text), u"Déšť");
+}
+
+TEST_F(Windows, StateChangesReachTheWindow) {
+  TFrmTest form;
+  auto* button = new TButton(&form);
+  button->SetParent(&form);
+  HWND h = button->Handle();
+  ASSERT_NE(h, nullptr);
+  button->SetEnabled(false);
+  EXPECT_FALSE(IsWindowEnabled(h));
+  button->SetEnabled(true);
+  EXPECT_TRUE(IsWindowEnabled(h));
+  button->SetVisible(false);
+  EXPECT_FALSE(GetWindowLongPtrW(h, GWL_STYLE) & WS_VISIBLE);
+  button->SetBounds(10, 20, 30, 40);
+  RECT r{};
+  GetClientRect(h, &r);
+  EXPECT_EQ(r.right, 30);
+  EXPECT_EQ(r.bottom, 40);
+  button->SetCaption("Stop");
+  char text[16] = {};
+  GetWindowTextA(h, text, 16);
+  EXPECT_STREQ(text, "Stop");
+}
+
+TEST_F(Windows, WindowMessagesGoThroughTheReplaceableWindowProc) {
+  TFrmTest form;
+  HWND h = form.Handle();
+  ASSERT_NE(h, nullptr);
+  constexpr UINT kProbe = WM_USER + 7;
+  int hooked = 0;
+  TControl::TWndMethod previous = form.WindowProc;
+  form.WindowProc = [&](TMessage& m) {
+    if (m.Msg == kProbe) {
+      ++hooked;
+      m.Result = 1234;
+      return;
+    }
+    previous(m);
+  };
+  EXPECT_EQ(SendMessageW(h, kProbe, 0, 0), 1234);
+  form.WindowProc = previous;
+  EXPECT_EQ(SendMessageW(h, kProbe, 0, 0), 0);
+  EXPECT_EQ(hooked, 1);
+}
+
+TEST_F(Windows, FreeingAControlDestroysItsWindow) {
+  TFrmTest form;
+  auto* button = new TButton(&form);
+  button->SetParent(&form);
+  HWND h = button->Handle();
+  ASSERT_TRUE(IsWindow(h));
+  delete button;
+  EXPECT_FALSE(IsWindow(h));
+  EXPECT_EQ(FindControl(h), nullptr);
+
+  HWND hForm = form.Handle();
+  form.DestroyHandle();
+  EXPECT_FALSE(IsWindow(hForm));
+  EXPECT_FALSE(form.HandleAllocated());
+  EXPECT_NE(form.Handle(), nullptr) << "a new window on demand";
+}
+
+TEST_F(Windows, FormStylesFollowBorderStyleAndIcons) {
+  TFrmTest form;
+  form.SetBorderStyle(TFormBorderStyle::bsSingle);
+  form.SetBorderIcons(biSystemMenu | biMinimize);
+  form.SetPosition(TPosition::poScreenCenter);
+  form.SetClientWidth(532);
+  form.SetClientHeight(397);
+  HWND h = form.Handle();
+  ASSERT_NE(h, nullptr);
+  LONG_PTR style = GetWindowLongPtrW(h, GWL_STYLE);
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+  EXPECT_FALSE(style & WS_THICKFRAME) << "a single border does not resize";
+  RECT r{};
+  GetWindowRect(h, &r);
+  EXPECT_EQ((r.left + r.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2);
+  EXPECT_EQ((r.top + r.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2);
+}
+
+}  // namespace
+}  // namespace framework
