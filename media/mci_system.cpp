@@ -18,7 +18,12 @@ MciSystem& MciSystem::Instance() {
   return system;
 }
 
-MciSystem::~MciSystem() { UseOutput(nullptr); }
+MciSystem::~MciSystem() {
+  // At exit the sink's receiver may be gone already: devices still open
+  // now close silently.
+  SetNotifySink({});
+  UseOutput(nullptr);
+}
 
 MCIERROR MciSystem::EnsureOutput(int& rate) {
   std::lock_guard guard(m_outputLock);
