@@ -158,6 +158,14 @@ struct MCI_OPEN_PARMSA {
 };
 using MCI_OPEN_PARMS = MCI_OPEN_PARMSA;
 
+struct MCI_OPEN_PARMSW {
+  DWORD_PTR dwCallback = 0;
+  MCIDEVICEID wDeviceID = 0;
+  LPCWSTR lpstrDeviceType = nullptr;
+  LPCWSTR lpstrElementName = nullptr;  // UTF-16
+  LPCWSTR lpstrAlias = nullptr;
+};
+
 struct MCI_PLAY_PARMS {
   DWORD_PTR dwCallback = 0;
   DWORD dwFrom = 0;
@@ -207,9 +215,13 @@ struct MCI_SET_PARMS {
 // posts SUCCESSFUL once it is done.
 MCIERROR mciSendCommand(MCIDEVICEID id, UINT command, DWORD_PTR flags, DWORD_PTR param);
 MCIERROR mciSendCommandA(MCIDEVICEID id, UINT command, DWORD_PTR flags, DWORD_PTR param);
+// The same with MCI_OPEN_PARMSW (UTF-16 names) for MCI_OPEN.
+MCIERROR mciSendCommandW(MCIDEVICEID id, UINT command, DWORD_PTR flags, DWORD_PTR param);
 
 // Copies the English text for `error` into `buffer` (at most `length` bytes
 // with the terminating zero, truncated on a character boundary). Returns
 // FALSE, with an empty buffer, for a code without text.
 BOOL mciGetErrorString(MCIERROR error, LPSTR buffer, UINT length);
 BOOL mciGetErrorStringA(MCIERROR error, LPSTR buffer, UINT length);
+// The same in UTF-16; `length` counts WCHARs.
+BOOL mciGetErrorStringW(MCIERROR error, LPWSTR buffer, UINT length);

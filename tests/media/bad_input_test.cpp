@@ -10,6 +10,7 @@
 #include <fstream>
 #include <set>
 
+#include "platform/base/utf.h"
 #include "tests/media/mci_fixture.h"
 
 namespace media_test {
@@ -236,6 +237,29 @@ TEST_F(BadInput, NoSoundDriverAtAllFailsTheOpenThroughSdl) {
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
   else
     unsetenv("SDL_AUDIODRIVER");
+}
+
+// File names are UTF-8 in the narrow call and UTF-16 in the wide one; a
+// Czech name opens either way.
+TEST_F(BadInput, CzechFileNamesOpenThroughTheNarrowAndTheWideCall) {
+  const std::filesystem::path czech = m_dir / "Déšť a moře.mp3";
+  std::filesystem::copy_file(Fixture("tone_2s.mp3"), czech);
+  EXPECT_EQ(TryOpen(czech.string().c_str()), 0u);
+  const std::u16string wideName = platform::Utf8ToUtf16(czech.string());
+  MCI_OPEN_PARMSW wide;
+  wide.lpstrElementName = wideName.c_str();
+  ASSERT_EQ(mciSendCommandW(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, reinterpret_cast<DWORD_PTR>(&wide)), 0u);
+  EXPECT_NE(wide.wDeviceID, 0u);
+  const std::u16string missing = platform::Utf8ToUtf16((m_dir / "Bouřka.mp3").string());
+  wide.lpstrElementName = missing.c_str();
+  EXPECT_EQ(mciSendCommandW(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, reinterpret_cast<DWORD_PTR>(&wide)),
+            MCIERR_FILE_NOT_FOUND);
+
+  WCHAR text[16];
+  EXPECT_EQ(mciGetErrorStringW(MCIERR_FILE_NOT_FOUND, text, 16), TRUE);
+  EXPECT_EQ(std::u16string(text), platform::Utf8ToUtf16(TextOf(MCIERR_FILE_NOT_FOUND).substr(0, 15)));
+  EXPECT_EQ(mciGetErrorStringW(4321, text, 16), FALSE);
+  EXPECT_EQ(text[0], 0);
 }
 
 TEST(ErrorText, EveryReturnedCodeHasItsOwnTextAndUnknownCodesHaveNone) {
