@@ -239,6 +239,57 @@ TEST_F(BadInput, NoSoundDriverAtAllFailsTheOpenThroughSdl) {
     unsetenv("SDL_AUDIODRIVER");
 }
 
+// Damaged files: random bytes, some behind a frame header or an ID3 tag,
+// and a real file with bytes overwritten. Each either fails to open as an
+// invalid file or plays to a notified end; none crashes or hangs.
+TEST_F(BadInput, DamagedFilesFailToOpenOrPlayToTheirEnd) {
+  std::ifstream source(Fixture("tone_2s.mp3"), std::ios::binary);
+  const std::string tone((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+  std::uint64_t seed = 12345;
+  auto next = [&] {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<char>(seed >> 56);
+  };
+  int refused = 0, played = 0;
+  for (int round = 0; round < 24; ++round) {
+    SCOPED_TRACE(round);
+    std::string bytes;
+    switch (round % 4) {
+      case 0: bytes = std::string("\xFF\xFB\x90\x64", 4); break;
+      case 1: bytes = std::string("ID3\x04\x00\x00\x00\x00\x02\x00", 10); break;
+      case 2: bytes = tone; break;
+      default: break;
+    }
+    if (round % 4 == 2) {
+      for (int hit = 0; hit < 40; ++hit) bytes[static_cast<std::size_t>(static_cast<unsigned char>(next())) * 120 % bytes.size()] = next();
+    } else {
+      const std::size_t size = 200 + static_cast<std::size_t>(round) * 700;
+      while (bytes.size() < size) bytes.push_back(next());
+    }
+    const std::string path = In("damaged.mp3");
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    MCI_OPEN_PARMS open;
+    open.lpstrElementName = path.c_str();
+    const MCIERROR error = mciSendCommand(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, reinterpret_cast<DWORD_PTR>(&open));
+    if (error != 0) {
+      EXPECT_EQ(error, MCIERR_INVALID_FILE);
+      ++refused;
+      continue;
+    }
+    ++played;
+    ASSERT_EQ(Play(open.wDeviceID), 0u);
+    const DWORD length = Status(open.wDeviceID, MCI_STATUS_LENGTH);
+    PullMs(length + 100);
+    const std::vector<Note> notes = TakeNotes();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_NE(notes[0].outcome, MCI_NOTIFY_ABORTED);
+    EXPECT_EQ(Command(open.wDeviceID, MCI_CLOSE, MCI_WAIT), 0u);
+  }
+  // Both ways out were taken.
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(played, 0);
+}
+
 // File names are UTF-8 in the narrow call and UTF-16 in the wide one; a
 // Czech name opens either way.
 TEST_F(BadInput, CzechFileNamesOpenThroughTheNarrowAndTheWideCall) {
