@@ -40,14 +40,15 @@ OwnerDrawSeen& Seen() {
 }
 
 const char16_t* OwnerClass() {
-  static bool registered = false;
-  if (!registered) {
+  // Registered again after every reset of the layer (a second call fails
+  // harmlessly while the class exists).
+  {
     WNDCLASSEXW wc;
     wc.lpfnWndProc = OwnerProc;
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<ULONG_PTR>(COLOR_3DFACE + 1));
     wc.lpszClassName = u"WidgetsTestOwner";
-    registered = RegisterClassExW(&wc) != 0;
+    RegisterClassExW(&wc);
   }
   return u"WidgetsTestOwner";
 }
