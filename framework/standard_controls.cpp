@@ -237,7 +237,8 @@ const TClassInfo& TTimer::StaticClass() {
 }
 
 TTimer::~TTimer() {
-  if (m_running && Driver) Driver(*this, false);
+  const TDriver& driver = Driver ? Driver : DefaultTimerDriver();
+  if (m_running && driver) driver(*this, false);
 }
 
 void TTimer::SetEnabled(bool enabled) {
@@ -259,15 +260,23 @@ void TTimer::SetInterval(unsigned ms) {
 }
 
 void TTimer::Update() {
-  if (!Driver) return;
+  const TDriver& driver = Driver ? Driver : DefaultTimerDriver();
+  if (!driver) return;
   if (m_running) {
-    Driver(*this, false);
+    driver(*this, false);
     m_running = false;
   }
+  // A definition enables its timers before it binds OnTimer; Loaded() starts them.
+  if (ComponentState() & csLoading) return;
   if (m_enabled && m_interval != 0 && OnTimer) {
-    if (!Driver(*this, true)) throw EInvalidOperation("Not enough timers available");
+    if (!driver(*this, true)) throw EInvalidOperation("Not enough timers available");
     m_running = true;
   }
+}
+
+void TTimer::Loaded() {
+  TComponent::Loaded();
+  Update();
 }
 
 // ---- TCheckBox / TRadioButton ----------------------------------------------------

@@ -21,14 +21,18 @@ class TTimer : public TComponent {
   void SetEnabled(bool enabled);
   unsigned Interval() const { return m_interval; }
   void SetInterval(unsigned ms);
+  void Loaded() override;
 
   TMethod OnTimer;
   // Runs OnTimer (the platform timer calls this).
   void Timer() { OnTimer(this); }
 
   // The platform side: told whenever the timer should run or stop. Returns
-  // false when it could not start one.
-  std::function<bool(TTimer&, bool run)> Driver;
+  // false when it could not start one. Empty: the window layer's timers
+  // (DefaultTimerDriver).
+  using TDriver = std::function<bool(TTimer&, bool run)>;
+  TDriver Driver;
+  static const TDriver& DefaultTimerDriver();
 
  private:
   void Update();

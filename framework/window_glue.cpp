@@ -6,6 +6,7 @@
 
 #include "framework/exception.h"
 #include "framework/form.h"
+#include "framework/timer.h"
 #include "framework/win_control.h"
 #include "platform/base/utf.h"
 #include "platform/user/user.h"
@@ -115,6 +116,48 @@ TControl* FindControl(HWND hwnd) {
 
 void SetWindowErrorHandler(std::function<void(const std::exception&)> handler) {
   ErrorHandler() = std::move(handler);
+}
+
+// ---- timers ------------------------------------------------------------------------
+
+namespace {
+
+// Thread timers (no window): the id the layer hands out leads to the
+// component.
+std::map<UINT_PTR, TTimer*>& RunningTimers() {
+  static std::map<UINT_PTR, TTimer*> timers;
+  return timers;
+}
+
+void TimerProc(HWND, UINT, UINT_PTR id, DWORD) {
+  auto it = RunningTimers().find(id);
+  if (it == RunningTimers().end()) return;
+  try {
+    it->second->Timer();
+  } catch (const std::exception& e) {
+    if (ErrorHandler()) ErrorHandler()(e);
+  }
+}
+
+}  // namespace
+
+const TTimer::TDriver& TTimer::DefaultTimerDriver() {
+  static const TDriver driver = [](TTimer& timer, bool run) {
+    auto& timers = RunningTimers();
+    for (auto it = timers.begin(); it != timers.end(); ++it) {
+      if (it->second == &timer) {
+        KillTimer(nullptr, it->first);
+        timers.erase(it);
+        break;
+      }
+    }
+    if (!run) return true;
+    UINT_PTR id = SetTimer(nullptr, 0, timer.Interval(), &TimerProc);
+    if (!id) return false;
+    timers[id] = &timer;
+    return true;
+  };
+  return driver;
 }
 
 // ---- TWinControl's window ------------------------------------------------------

@@ -2,6 +2,7 @@
 // window-free parts) controls simply have no windows: Handle() stays
 // nullptr and nothing reaches a window class. Built only in that case.
 #include "framework/form.h"
+#include "framework/timer.h"
 #include "framework/window_glue.h"
 
 namespace framework {
@@ -28,6 +29,10 @@ void TWinControl::VisibleChanged() {}
 void TWinControl::EnabledChanged() {}
 void TWinControl::TextChanged() {}
 void TGraphicControl::Invalidate() {}
+const TTimer::TDriver& TTimer::DefaultTimerDriver() {
+  static const TDriver none;
+  return none;
+}
 void TCustomForm::CreateParams(TCreateParams& params) { TWinControl::CreateParams(params); }
 
 }  // namespace framework

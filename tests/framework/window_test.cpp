@@ -164,3 +164,30 @@ TEST_F(Windows, FormStylesFollowBorderStyleAndIcons) {
 
 }  // namespace
 }  // namespace framework
+
+#include "framework/timer.h"
+
+namespace framework {
+namespace {
+
+TEST_F(Windows, TimersTickOnThePlatformClock) {
+  TTimer timer(nullptr);
+  int ticks = 0;
+  timer.OnTimer = TMethod{"Tick", [&](TObject*) { ++ticks; }};
+  timer.SetInterval(1000);
+  timer.SetEnabled(false);
+  timer.SetEnabled(true);
+  for (int second = 0; second < 5; ++second) {
+    m_display.Clock().Advance(1000);
+    platform::user::PumpPending();
+  }
+  EXPECT_EQ(ticks, 5);
+  timer.SetEnabled(false);
+  m_display.Clock().Advance(3000);
+  platform::user::PumpPending();
+  EXPECT_EQ(ticks, 5) << "a disabled timer stays quiet";
+  EXPECT_FALSE(platform::user::NextTimerDue().has_value());
+}
+
+}  // namespace
+}  // namespace framework
