@@ -55,7 +55,15 @@ void ValidRange(const Axis& a, int lo, int hi, int limit, int& outLo, int& outHi
 
 }  // namespace
 
+// Coordinates and sizes beyond this are refused: no surface is that large,
+// and the arithmetic below stays far from overflow.
+constexpr int kFar = 1 << 28;
+bool Sane(int v) { return v > -kFar && v < kFar; }
+
 BOOL RasterCopy(const CopyRequest& rq) {
+  if (!Sane(rq.x) || !Sane(rq.y) || !Sane(rq.w) || !Sane(rq.h) || !Sane(rq.sx) || !Sane(rq.sy) || !Sane(rq.sw) ||
+      !Sane(rq.sh) || !Sane(rq.mx) || !Sane(rq.my))
+    return FALSE;
   DrawTarget target(rq.dst);
   if (!target.Valid()) return FALSE;
   const std::uint8_t fore = RopIndex(rq.rop);

@@ -38,16 +38,21 @@ T Read(HDC handle, T failure, F&& field) {
   return field(const_cast<DcState&>(dc->state));
 }
 
+// Origins are kept within +-2^28 so that adding them never overflows.
+LONG ClampOrigin(long long v) {
+  constexpr long long kFar = 1LL << 28;
+  return static_cast<LONG>(std::clamp(v, -kFar, kFar));
+}
+
 BOOL SetPoint(HDC handle, POINT DcState::*field, int x, int y, POINT* previous, bool relative) {
   DcObject* dc = FindDc(handle);
   if (!dc) return FALSE;
   POINT& p = dc->state.*field;
   if (previous) *previous = p;
   if (relative) {
-    p.x += x;
-    p.y += y;
+    p = POINT{ClampOrigin(static_cast<long long>(p.x) + x), ClampOrigin(static_cast<long long>(p.y) + y)};
   } else {
-    p = POINT{x, y};
+    p = POINT{ClampOrigin(x), ClampOrigin(y)};
   }
   return TRUE;
 }
@@ -103,7 +108,8 @@ int CombineClip(DcObject& dc, const Region* region, int mode) {
 
 RECT LogicalRectToDevice(const DcState& s, int l, int t, int r, int b) {
   const POINT o = LogicalToDevice(s);
-  return RECT{std::min(l, r) + o.x, std::min(t, b) + o.y, std::max(l, r) + o.x, std::max(t, b) + o.y};
+  return RECT{ClampOrigin(static_cast<long long>(std::min(l, r)) + o.x), ClampOrigin(static_cast<long long>(std::min(t, b)) + o.y),
+              ClampOrigin(static_cast<long long>(std::max(l, r)) + o.x), ClampOrigin(static_cast<long long>(std::max(t, b)) + o.y)};
 }
 
 }  // namespace
@@ -130,7 +136,7 @@ HDC CreateSurfaceDC(std::shared_ptr<Surface> surface, POINT origin, HRGN visible
   dc->state = DefaultState();
   dc->state.bitmap = nullptr;
   dc->target = std::move(surface);
-  dc->origin = origin;
+  dc->origin = POINT{ClampOrigin(origin.x), ClampOrigin(origin.y)};
   if (const RegionObject* v = FindRegion(visible)) dc->visible = v->region;
   return AddDc(std::move(dc));
 }
@@ -139,7 +145,7 @@ BOOL SetSurfaceDCTarget(HDC handle, std::shared_ptr<Surface> surface, POINT orig
   DcObject* dc = FindDc(handle);
   if (!dc || dc->memory || !surface) return FALSE;
   dc->target = std::move(surface);
-  dc->origin = origin;
+  dc->origin = POINT{ClampOrigin(origin.x), ClampOrigin(origin.y)};
   if (const RegionObject* v = FindRegion(visible)) dc->visible = v->region;
   else dc->visible.reset();
   return TRUE;
@@ -246,8 +252,8 @@ BOOL LPtoDP(HDC handle, POINT* points, int count) {
   if (!dc || (!points && count > 0)) return FALSE;
   const POINT o = LogicalToDevice(dc->state);
   for (int i = 0; i < count; ++i) {
-    points[i].x += o.x;
-    points[i].y += o.y;
+    points[i].x = ClampOrigin(static_cast<long long>(points[i].x) + o.x);
+    points[i].y = ClampOrigin(static_cast<long long>(points[i].y) + o.y);
   }
   return TRUE;
 }
@@ -257,8 +263,8 @@ BOOL DPtoLP(HDC handle, POINT* points, int count) {
   if (!dc || (!points && count > 0)) return FALSE;
   const POINT o = LogicalToDevice(dc->state);
   for (int i = 0; i < count; ++i) {
-    points[i].x -= o.x;
-    points[i].y -= o.y;
+    points[i].x = ClampOrigin(static_cast<long long>(points[i].x) - o.x);
+    points[i].y = ClampOrigin(static_cast<long long>(points[i].y) - o.y);
   }
   return TRUE;
 }

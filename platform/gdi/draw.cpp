@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 
 #include "platform/gdi/blit.h"
@@ -40,8 +41,7 @@ HBRUSH ResolveBrushArg(HBRUSH brush) {
 namespace {
 
 Region SurfaceRect(const DrawTarget& t, int l, int top, int r, int b) {
-  const POINT o = t.Offset();
-  return Region(RECT{l + o.x, top + o.y, r + o.x, b + o.y});
+  return Region(t.ToSurface(RECT{l, top, r, b}));
 }
 
 // The pixels of `region` that lie within w/h of its outside.
@@ -80,40 +80,81 @@ const std::vector<int>& DashPattern(int style) {
   }
 }
 
+// Wide pens are drawn as squares; wider than this is not worth the time.
+constexpr int kMaxPenWidth = 64;
+// Lines longer than this are first cut to the visible area (rounding the new
+// end points), so a line to a far-away point costs no more than its
+// visible part.
+constexpr long long kLongLine = 1 << 16;
+
+// Cuts the segment to `box` (Liang-Barsky); false when nothing is left.
+bool ClipSegment(long long& x0, long long& y0, long long& x1, long long& y1, const RECT& box) {
+  double t0 = 0, t1 = 1;
+  const double dx = static_cast<double>(x1 - x0), dy = static_cast<double>(y1 - y0);
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {static_cast<double>(x0 - box.left), static_cast<double>(box.right - 1 - x0),
+                       static_cast<double>(y0 - box.top), static_cast<double>(box.bottom - 1 - y0)};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, r);
+    else t1 = std::min(t1, r);
+  }
+  if (t0 > t1) return false;
+  const long long nx0 = x0 + std::llround(t0 * dx), ny0 = y0 + std::llround(t0 * dy);
+  const long long nx1 = x0 + std::llround(t1 * dx), ny1 = y0 + std::llround(t1 * dy);
+  x0 = nx0; y0 = ny0; x1 = nx1; y1 = ny1;
+  return true;
+}
+
 // Draws the pixels of a line with the DC's pen, end point excluded.
-void DrawLine(DrawTarget& t, int x0, int y0, int x1, int y1) {
+void DrawLine(DrawTarget& t, int fromX, int fromY, int toX, int toY) {
   const PenObject* pen = FindPen(t.State().pen);
   if (!pen) return;
   const int style = static_cast<int>(pen->log.lopnStyle) & PS_STYLE_MASK;
   if (style == PS_NULL) return;
-  const int width = std::max<int>(1, pen->log.lopnWidth.x);
+  const int width = std::clamp<int>(pen->log.lopnWidth.x, 1, kMaxPenWidth);
   const std::uint8_t rop = Rop3FromRop2(t.State().rop2);
   const std::uint32_t color = t.Color(pen->log.lopnColor);
   const std::uint32_t gapColor = t.Color(t.State().bkColor);
   const bool paintGaps = t.State().bkMode == OPAQUE;
   const std::vector<int>& dashes = width == 1 ? DashPattern(style) : DashPattern(PS_SOLID);
   const POINT o = t.Offset();
-  x0 += o.x; y0 += o.y; x1 += o.x; y1 += o.y;
-  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  long long x0 = static_cast<long long>(fromX) + o.x, y0 = static_cast<long long>(fromY) + o.y;
+  long long x1 = static_cast<long long>(toX) + o.x, y1 = static_cast<long long>(toY) + o.y;
+  const RECT cb = t.ClipBounds();
+  if (cb.left >= cb.right) return;
+  if (std::llabs(x1 - x0) > kLongLine || std::llabs(y1 - y0) > kLongLine) {
+    RECT box{cb.left - width - 1, cb.top - width - 1, cb.right + width + 1, cb.bottom + width + 1};
+    // Cut ends lie outside the visible area, so the excluded end point
+    // never matters there.
+    if (!ClipSegment(x0, y0, x1, y1, box)) return;
+  }
+  const long long dx = std::llabs(x1 - x0), dy = -std::llabs(y1 - y0);
   const int stepX = x0 < x1 ? 1 : -1, stepY = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
+  long long err = dx + dy;
   std::size_t dashIndex = 0;
   int dashLeft = dashes.empty() ? 0 : dashes[0];
   const int half = (width - 1) / 2;
-  int x = x0, y = y0;
+  long long x = x0, y = y0;
   while (x != x1 || y != y1) {
-    bool on = dashes.empty() || (dashIndex % 2 == 0);
+    const bool on = dashes.empty() || (dashIndex % 2 == 0);
     if (on || paintGaps) {
       std::uint32_t c = on ? color : gapColor;
-      for (int yy = y - half; yy < y - half + width; ++yy)
-        for (int xx = x - half; xx < x - half + width; ++xx)
-          if (t.IsVisible(xx, yy)) RopRow(rop, t.Pixels().Row(yy) + xx, nullptr, &c, 1);
+      for (long long yy = y - half; yy < y - half + width; ++yy)
+        for (long long xx = x - half; xx < x - half + width; ++xx)
+          if (xx >= cb.left && xx < cb.right && yy >= cb.top && yy < cb.bottom &&
+              t.IsVisible(static_cast<int>(xx), static_cast<int>(yy)))
+            RopRow(rop, t.Pixels().Row(static_cast<int>(yy)) + xx, nullptr, &c, 1);
     }
     if (!dashes.empty() && --dashLeft == 0) {
       dashIndex = (dashIndex + 1) % dashes.size();
       dashLeft = dashes[dashIndex];
     }
-    const int e2 = 2 * err;
+    const long long e2 = 2 * err;
     if (e2 >= dy) { err += dy; x += stepX; }
     if (e2 <= dx) { err += dx; y += stepY; }
   }
@@ -128,10 +169,16 @@ BOOL FillAndOutline(DrawTarget& t, const Region& shape) {
     if (!brush.IsNull()) PaintRegion(t, shape, brush, 0xF0);
     return TRUE;
   }
-  const int w = std::max<int>(1, pen->log.lopnWidth.x);
+  const int w = std::clamp<int>(pen->log.lopnWidth.x, 1, kMaxPenWidth);
   if (!brush.IsNull()) PaintRegion(t, Inner(shape, w, w), brush, 0xF0);
   PaintRegion(t, Border(shape, w, w), PatternSource::Solid(t.Color(pen->log.lopnColor)), Rop3FromRop2(t.State().rop2));
   return TRUE;
+}
+
+// The clip bounds plus room for the widest pen: rows outside never show.
+RECT Widened(const RECT& r) {
+  const int m = kMaxPenWidth + 2;
+  return RECT{r.left - m, r.top - m, r.right + m, r.bottom + m};
 }
 
 RECT Normalized(int l, int t, int r, int b) {
@@ -146,8 +193,7 @@ RECT FigureBox(DrawTarget& t, int l, int top, int r, int b) {
     --box.right;
     --box.bottom;
   }
-  const POINT o = t.Offset();
-  return RECT{box.left + o.x, box.top + o.y, box.right + o.x, box.bottom + o.y};
+  return t.ToSurface(box);
 }
 
 BOOL RegionCall(HDC dc, HRGN rgn, const std::function<void(DrawTarget&, Region&)>& paint) {
@@ -201,13 +247,13 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
   DrawTarget t(dc);
   if (!t.Valid()) return FALSE;
-  return FillAndOutline(t, EllipseRegion(FigureBox(t, left, top, right, bottom), 0, 0, false));
+  return FillAndOutline(t, EllipseRegion(FigureBox(t, left, top, right, bottom), 0, 0, false, Widened(t.ClipBounds())));
 }
 
 BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int w, int h) {
   DrawTarget t(dc);
   if (!t.Valid()) return FALSE;
-  return FillAndOutline(t, EllipseRegion(FigureBox(t, left, top, right, bottom), w, h, true));
+  return FillAndOutline(t, EllipseRegion(FigureBox(t, left, top, right, bottom), w, h, true, Widened(t.ClipBounds())));
 }
 
 BOOL LineTo(HDC dc, int x, int y) {

@@ -28,9 +28,15 @@ class DrawTarget {
   POINT Offset() const { return m_offset; }
   // Device (0,0) in surface coordinates.
   POINT DeviceOrigin() const { return m_dc->origin; }
+  // Saturates far outside any surface instead of overflowing.
   RECT ToSurface(const RECT& logical) const {
-    return RECT{logical.left + m_offset.x, logical.top + m_offset.y, logical.right + m_offset.x,
-                logical.bottom + m_offset.y};
+    return RECT{Shift(logical.left, m_offset.x), Shift(logical.top, m_offset.y), Shift(logical.right, m_offset.x),
+                Shift(logical.bottom, m_offset.y)};
+  }
+  static LONG Shift(LONG v, LONG by) {
+    constexpr long long kFar = 1LL << 29;
+    const long long r = static_cast<long long>(v) + by;
+    return static_cast<LONG>(r < -kFar ? -kFar : (r > kFar ? kFar : r));
   }
   // Disjoint rectangles in surface coordinates, inside the surface.
   const std::vector<RECT>& Clip() const { return m_clip; }

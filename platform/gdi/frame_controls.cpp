@@ -33,6 +33,22 @@ class GlyphPainter {
   Region m_region;
 };
 
+// Glyphs of absurdly large controls are drawn in a centred box of this
+// size: the cost stays bounded whatever the caller asks for.
+constexpr int kMaxGlyph = 1024;
+RECT CapBox(const RECT& s) {
+  RECT r = s;
+  if (r.right - r.left > kMaxGlyph) {
+    r.left += (r.right - r.left - kMaxGlyph) / 2;
+    r.right = r.left + kMaxGlyph;
+  }
+  if (r.bottom - r.top > kMaxGlyph) {
+    r.top += (r.bottom - r.top - kMaxGlyph) / 2;
+    r.bottom = r.top + kMaxGlyph;
+  }
+  return r;
+}
+
 void FillSurface(DrawTarget& t, const RECT& s, COLORREF c) {
   if (s.left >= s.right || s.top >= s.bottom) return;
   PaintRegion(t, Region(s), PatternSource::Solid(t.Color(c)), 0xF0);
@@ -157,7 +173,7 @@ BOOL DrawButtonControl(HDC dc, DrawTarget& t, RECT* rect, UINT state) {
     return TRUE;
   }
   // Check and radio boxes: a square centred in the rectangle.
-  const RECT s = t.ToSurface(*rect);
+  const RECT s = CapBox(t.ToSurface(*rect));
   const int side = std::min(s.right - s.left, s.bottom - s.top);
   if (side <= 0) return TRUE;
   const RECT box{s.left + (s.right - s.left - side) / 2, s.top + (s.bottom - s.top - side) / 2,
@@ -227,7 +243,7 @@ BOOL DrawFrameControl(HDC dc, RECT* rect, UINT type, UINT state) {
       if (kind > DFCS_CAPTIONHELP) return FALSE;
       const RECT content = ButtonFace(dc, *rect, state & ~DFCS_CHECKED);
       GlyphPainter g(t);
-      AddCaptionGlyph(g, t.ToSurface(content), kind);
+      AddCaptionGlyph(g, CapBox(t.ToSurface(content)), kind);
       PaintGlyph(g, state, GetSysColor(COLOR_BTNTEXT));
       if (state & DFCS_ADJUSTRECT) *rect = content;
       return TRUE;
@@ -235,8 +251,9 @@ BOOL DrawFrameControl(HDC dc, RECT* rect, UINT type, UINT state) {
     case DFC_SCROLL: {
       if (kind == DFCS_SCROLLSIZEGRIP) {
         // Three pairs of diagonal lines in the bottom-right corner.
-        const RECT s = t.ToSurface(*rect);
-        FillSurface(t, s, GetSysColor(COLOR_BTNFACE));
+        const RECT all = t.ToSurface(*rect);
+        FillSurface(t, all, GetSysColor(COLOR_BTNFACE));
+        const RECT s = CapBox(all);
         const int size = std::min(s.right - s.left, s.bottom - s.top);
         GlyphPainter light(t), dark(t);
         for (int line = 0; line < 3; ++line) {
@@ -263,7 +280,7 @@ BOOL DrawFrameControl(HDC dc, RECT* rect, UINT type, UINT state) {
       // A pushed arrow button is flat, as scroll bars draw it.
       const RECT content = ButtonFace(dc, *rect, (state & DFCS_PUSHED) ? (state | DFCS_FLAT) : state);
       GlyphPainter g(t);
-      AddArrow(g, t.ToSurface(content), dir);
+      AddArrow(g, CapBox(t.ToSurface(content)), dir);
       PaintGlyph(g, state, GetSysColor(COLOR_BTNTEXT));
       if (state & DFCS_ADJUSTRECT) *rect = content;
       return TRUE;
@@ -271,8 +288,8 @@ BOOL DrawFrameControl(HDC dc, RECT* rect, UINT type, UINT state) {
     case DFC_MENU:
     case DFC_POPUPMENU: {
       // Menu glyphs are masks: black on white.
-      const RECT s = t.ToSurface(*rect);
-      FillSurface(t, s, RGB(255, 255, 255));
+      FillSurface(t, t.ToSurface(*rect), RGB(255, 255, 255));
+      const RECT s = CapBox(t.ToSurface(*rect));
       GlyphPainter g(t);
       const int w = s.right - s.left, h = s.bottom - s.top;
       switch (kind) {

@@ -33,8 +33,6 @@ void DrawIconFrame(DrawTarget& t, const RECT& dst, const IconFrame& f, UINT flag
   const bool wantMask = flags & DI_MASK, wantImage = flags & DI_IMAGE;
   if (!wantMask && !wantImage) return;
   const int fw = any->Width(), fh = any->Height();
-  std::vector<int> xmap(static_cast<std::size_t>(w));
-  for (int i = 0; i < w; ++i) xmap[static_cast<std::size_t>(i)] = static_cast<int>(std::int64_t{i} * fw / w);
   const bool mono = t.Mono();
   for (const RECT& c : t.Clip()) {
     const int x0 = std::max<int>(c.left, dst.left), x1 = std::min<int>(c.right, dst.right);
@@ -45,7 +43,7 @@ void DrawIconFrame(DrawTarget& t, const RECT& dst, const IconFrame& f, UINT flag
       const std::uint32_t* mrow = mask ? mask->Row(sy) : nullptr;
       std::uint32_t* d = t.Pixels().Row(y);
       for (int x = x0; x < x1; ++x) {
-        const int sx = xmap[static_cast<std::size_t>(x - dst.left)];
+        const int sx = static_cast<int>(std::int64_t{x - dst.left} * fw / w);
         std::uint32_t out = d[x];
         if (wantImage && f.hasAlpha && crow) {
           out = Blend(crow[sx], out);  // alpha pictures ignore the mask

@@ -94,18 +94,18 @@ void Region::Clear() {
 }
 
 void Region::Translate(int dx, int dy) {
-  // Translating far out would overflow pixman's 32-bit boxes: clip first.
-  RECT b = Bounds();
   if (Empty()) return;
-  const long long nl = static_cast<long long>(b.left) + dx, nt = static_cast<long long>(b.top) + dy;
-  const long long nr = static_cast<long long>(b.right) + dx, nb = static_cast<long long>(b.bottom) + dy;
-  if (nl < -kLimit || nt < -kLimit || nr > kLimit || nb > kLimit) {
-    IntersectRect(RECT{static_cast<LONG>(std::max<long long>(-kLimit - dx, -kLimit)),
-                       static_cast<LONG>(std::max<long long>(-kLimit - dy, -kLimit)),
-                       static_cast<LONG>(std::min<long long>(kLimit - dx, kLimit)),
-                       static_cast<LONG>(std::min<long long>(kLimit - dy, kLimit))});
+  // Keep the result inside +-kLimit: drop what would leave it, so pixman's
+  // 32-bit boxes never overflow.
+  const long long lo = -static_cast<long long>(kLimit), hi = kLimit;
+  const long long left = std::max(lo, lo - dx), right = std::min(hi, hi - dx);
+  const long long top = std::max(lo, lo - dy), bottom = std::min(hi, hi - dy);
+  if (left >= right || top >= bottom) {
+    Clear();
+    return;
   }
-  pixman_region32_translate(&m_region, dx, dy);
+  IntersectRect(RECT{static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(right), static_cast<LONG>(bottom)});
+  if (!Empty()) pixman_region32_translate(&m_region, dx, dy);
 }
 
 void Region::Intersect(const Region& other) {
@@ -146,8 +146,9 @@ void Region::Xor(const Region& other) {
 
 // Rows of an ellipse inscribed in `box` as horizontal spans: for corner
 // rounding and elliptic regions.
-Region EllipseRegion(const RECT& box, int ew, int eh, bool roundRect) {
+Region EllipseRegion(const RECT& given, int ew, int eh, bool roundRect, const RECT& rowsWanted) {
   Region out;
+  const RECT box{Clamp(given.left), Clamp(given.top), Clamp(given.right), Clamp(given.bottom)};
   const int w = box.right - box.left, h = box.bottom - box.top;
   if (w <= 0 || h <= 0) return out;
   ew = std::clamp(ew, 0, w);
@@ -156,11 +157,13 @@ Region EllipseRegion(const RECT& box, int ew, int eh, bool roundRect) {
     ew = w;
     eh = h;
   }
-  if (ew < 2 || eh < 2) return Region(box);
+  if (ew < 2 || eh < 2) return Region(box);  // rectangles cost nothing
   const double a = ew / 2.0, b = eh / 2.0;
+  const int firstRow = static_cast<int>(std::max<long long>(0, static_cast<long long>(rowsWanted.top) - box.top));
+  const int lastRow = static_cast<int>(std::min<long long>(h, static_cast<long long>(rowsWanted.bottom) - box.top));
   std::vector<RECT> rows;
-  rows.reserve(static_cast<std::size_t>(h));
-  for (int y = 0; y < h; ++y) {
+  if (lastRow > firstRow) rows.reserve(static_cast<std::size_t>(lastRow - firstRow));
+  for (int y = firstRow; y < lastRow; ++y) {
     // Distance of the row's centre from the nearest corner-ellipse centre.
     double dy;
     if (y + 0.5 < b) dy = b - (y + 0.5);

@@ -46,7 +46,9 @@ class Region {
 };
 
 // The pixels of an ellipse inscribed in `box` (roundRect false), or of a
-// rectangle whose corners are rounded by an `ew` x `eh` ellipse.
-Region EllipseRegion(const RECT& box, int ew, int eh, bool roundRect);
+// rectangle whose corners are rounded by an `ew` x `eh` ellipse. Only the
+// rows inside `rows` are built (a huge figure costs what is visible of it).
+inline constexpr RECT kFigureRows{-(1 << 16), -(1 << 16), 1 << 16, 1 << 16};
+Region EllipseRegion(const RECT& box, int ew, int eh, bool roundRect, const RECT& rows = kFigureRows);
 
 }  // namespace platform::gdi
