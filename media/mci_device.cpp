@@ -46,7 +46,10 @@ bool MciDevice::Play(std::uint64_t from, std::uint64_t to, HWND notifyWindow) {
   ++m_playSerial;
   from = std::min(from, LengthFrames());
   to = std::min(to, LengthFrames());
-  if (m_decoder->Position() != from && !m_decoder->Seek(from)) return false;
+  if (m_decoder->Position() != from && !m_decoder->Seek(from)) {
+    m_playing = false;  // the decoder is nowhere known: nothing may play on
+    return false;
+  }
   m_position = from;
   m_notifyWindow = notifyWindow;
   if (from >= to) {
