@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "skin/data/lzh.h"
+#include "skin/data/skin_data.h"
 #include "skin/data/skin_reader.h"
 #include "tools/skinpack/lzh_encoder.h"
 
@@ -37,6 +38,19 @@ void BM_ReadStoredArchive(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadStoredArchive)->Unit(benchmark::kMillisecond);
+
+void BM_LoadStoredSkin(benchmark::State& state) {
+  const auto file = StoredSkin();
+  std::vector<std::uint8_t> payload(4);
+  for (int i = 0; i < 4; ++i) payload[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(file.size() >> (8 * i));
+  payload.insert(payload.end(), file.begin(), file.end());
+  skin::TSkinData data;
+  for (auto _ : state) {
+    data.ReadSkinStream(payload);  // LoadSkin with the whole build
+    benchmark::DoNotOptimize(data.SkinEmpty);
+  }
+}
+BENCHMARK(BM_LoadStoredSkin)->Unit(benchmark::kMillisecond);
 
 void BM_PackStoredSkin(benchmark::State& state) {
   const auto archive = skin::DecompressArchive(StoredSkin()).value();
