@@ -11,7 +11,7 @@ std::vector<RECT> RectsOf(HRGN r) {
   auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
   EXPECT_EQ(GetRegionData(r, size, data), size);
   std::vector<RECT> rects(data->rdh.nCount);
-  std::memcpy(rects.data(), buffer.data() + sizeof(RGNDATAHEADER), rects.size() * sizeof(RECT));
+  if (!rects.empty()) std::memcpy(rects.data(), buffer.data() + sizeof(RGNDATAHEADER), rects.size() * sizeof(RECT));
   return rects;
 }
 
