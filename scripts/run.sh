@@ -8,5 +8,9 @@ if [ -x "$root/$build/app/sonimira" ]; then
   cd "$root"
   exec "$root/$build/app/sonimira"
 fi
-# Until the program exists: the drawing layer's demo.
-exec "$root/$build/tools/gdi_demo" "$root/$build/gdi-demo.png"
+# Until the program exists: the window layer's demo window, else the
+# drawing layer's demo.
+if [ -x "$root/$build/tools/user_demo/user_demo" ]; then
+  exec "$root/$build/tools/user_demo/user_demo"
+fi
+exec "$root/$build/tools/gdi_demo/gdi_demo" "$root/$build/gdi-demo.png"

@@ -219,6 +219,54 @@ void Text(HDC dc) {
   ExtTextOut(dc, 296, 393, ETO_OPAQUE | ETO_CLIPPED, &sel, item.c_str(), static_cast<UINT>(item.size()), nullptr);
 }
 
+// A 16x16 alpha icon (soft-edged disc) and the same picture as an image
+// list entry with a key colour; system bitmaps beside them.
+void Icons(HDC dc) {
+  Label(dc, 290, 326, "Icons");
+  auto pixels = platform::Surface::Create(16, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const int d2 = (2 * x - 15) * (2 * x - 15) + (2 * y - 15) * (2 * y - 15);
+      const int alpha = d2 >= 256 ? 0 : (d2 >= 196 ? (256 - d2) * 4 : 255);
+      pixels->Set(x, y, (static_cast<std::uint32_t>(alpha) << 24) | (platform::ArgbFromColorRef(RGB(x * 16, 120, 255 - y * 16)) & 0xFFFFFFu));
+    }
+  HBITMAP color = platform::gdi::CreateBitmapFromSurface(pixels, 32);
+  HBITMAP mask = CreateBitmap(16, 16, 1, 1, nullptr);
+  ICONINFO ii;
+  ii.hbmColor = color;
+  ii.hbmMask = mask;
+  HICON icon = CreateIconIndirect(&ii);
+  DrawIconEx(dc, 330, 326, icon, 0, 0, 0, nullptr, DI_NORMAL);
+  DrawIconEx(dc, 350, 326, icon, 0, 0, 0, GetSysColorBrush(COLOR_WINDOW), DI_NORMAL);
+  DestroyIcon(icon);
+  DeleteObject(mask);
+  HIMAGELIST list = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 1, 1);
+  HBITMAP keyed = MakePicture(16, 16);
+  ImageList_AddMasked(list, keyed, RGB(255, 0, 255));
+  ImageList_Draw(list, 0, dc, 372, 326, ILD_TRANSPARENT);
+  ImageList_Destroy(list);
+  DeleteObject(keyed);
+  DeleteObject(color);
+  HBITMAP check = platform::gdi::LoadSystemBitmap(OBM_CHECK);
+  HDC mem = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(mem, check);
+  SetTextColor(dc, GetSysColor(COLOR_MENUTEXT));
+  SetBkColor(dc, GetSysColor(COLOR_MENU));
+  BitBlt(dc, 394, 328, 13, 13, mem, 0, 0, SRCCOPY);
+  SelectObject(mem, old);
+  DeleteObject(check);
+  int x = 412;
+  for (int obm : {OBM_UPARROW, OBM_DNARROWD, OBM_LFARROWI, OBM_RGARROW, OBM_COMBO}) {
+    HBITMAP arrow = platform::gdi::LoadSystemBitmap(obm);
+    old = SelectObject(mem, arrow);
+    BitBlt(dc, x, 326, 16, 16, mem, 0, 0, SRCCOPY);
+    SelectObject(mem, old);
+    DeleteObject(arrow);
+    x += 18;
+  }
+  DeleteDC(mem);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -237,6 +285,7 @@ int main(int argc, char** argv) {
   Blits(dc);
   Shapes(dc);
   Text(dc);
+  Icons(dc);
   if (!platform::codecs::WritePng(*surface, argv[1])) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
     DeleteDC(dc);
