@@ -56,3 +56,22 @@ void BM_StretchBlt1024x768To532x397(benchmark::State& state) {
 BENCHMARK(BM_StretchBlt1024x768To532x397)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// A gradient painted band by band, one brush per band, as skin painters do.
+void BM_GradientBands540(benchmark::State& state) {
+  MemDc dst(540, 30);
+  for (auto _ : state) {
+    for (int x = 0; x < 540; ++x) {
+      HBRUSH b = CreateSolidBrush(RGB(x / 3, 100, 200));
+      RECT band{x, 0, x + 1, 30};
+      FillRect(dst.dc, &band, b);
+      DeleteObject(b);
+    }
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_GradientBands540)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

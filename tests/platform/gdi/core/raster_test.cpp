@@ -107,3 +107,93 @@ TEST(RasterOps, FillRectAcceptsSystemColourIndexPlusOne) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Rop2Case {
+  const char* name;
+  int rop2;
+  std::function<DWORD(DWORD pen, DWORD d)> expect;
+};
+
+class BinaryRops : public ::testing::TestWithParam<Rop2Case> {};
+
+TEST_P(BinaryRops, PenCombinesWithTheDestination) {
+  const Rop2Case& c = GetParam();
+  const COLORREF pen = RGB(0x33, 0xCC, 0x0F);
+  Canvas dst(4, 1);
+  for (int x = 0; x < 4; ++x) dst.Set(x, 0, kDest[x]);
+  HPEN p = CreatePen(PS_SOLID, 1, pen);
+  HGDIOBJ old = SelectObject(dst.dc(), p);
+  EXPECT_EQ(SetROP2(dst.dc(), c.rop2), R2_COPYPEN);
+  MoveToEx(dst.dc(), 0, 0, nullptr);
+  LineTo(dst.dc(), 4, 0);
+  for (int x = 0; x < 4; ++x) EXPECT_EQ(dst.At(x, 0), c.expect(pen, kDest[x]) & 0xFFFFFF) << c.name << " " << x;
+  SelectObject(dst.dc(), old);
+  DeleteObject(p);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BinaryRops,
+    ::testing::Values(Rop2Case{"Black", R2_BLACK, [](DWORD, DWORD) { return 0u; }},
+                      Rop2Case{"White", R2_WHITE, [](DWORD, DWORD) { return 0xFFFFFFu; }},
+                      Rop2Case{"Nop", R2_NOP, [](DWORD, DWORD d) { return d; }},
+                      Rop2Case{"Not", R2_NOT, [](DWORD, DWORD d) { return ~d; }},
+                      Rop2Case{"CopyPen", R2_COPYPEN, [](DWORD p, DWORD) { return p; }},
+                      Rop2Case{"NotCopyPen", R2_NOTCOPYPEN, [](DWORD p, DWORD) { return ~p; }},
+                      Rop2Case{"XorPen", R2_XORPEN, [](DWORD p, DWORD d) { return p ^ d; }},
+                      Rop2Case{"MaskPen", R2_MASKPEN, [](DWORD p, DWORD d) { return p & d; }},
+                      Rop2Case{"MergePen", R2_MERGEPEN, [](DWORD p, DWORD d) { return p | d; }},
+                      Rop2Case{"MaskPenNot", R2_MASKPENNOT, [](DWORD p, DWORD d) { return p & ~d; }},
+                      Rop2Case{"NotMergePen", R2_NOTMERGEPEN, [](DWORD p, DWORD d) { return ~(p | d); }}),
+    [](const ::testing::TestParamInfo<Rop2Case>& p) { return std::string(p.param.name); });
+
+TEST(Brushes, HatchAndColourPatternBrushes) {
+  Canvas dst(8, 8);
+  SetBkColor(dst.dc(), RGB(255, 255, 255));
+  HBRUSH hatch = CreateHatchBrush(HS_CROSS, RGB(0, 128, 0));
+  RECT r{0, 0, 8, 8};
+  FillRect(dst.dc(), &r, hatch);
+  EXPECT_EQ(dst.CountColor(RGB(0, 128, 0)), 15) << "one row and one column of eight";
+  EXPECT_EQ(dst.CountColor(RGB(255, 255, 255)), 49);
+  DeleteObject(hatch);
+  EXPECT_EQ(CreateHatchBrush(6, 0), nullptr);
+
+  // A 2x2 colour bitmap tiles; the brush keeps a copy.
+  Canvas tile(2, 2);
+  tile.Set(0, 0, RGB(1, 0, 0));
+  tile.Set(1, 0, RGB(2, 0, 0));
+  tile.Set(0, 1, RGB(3, 0, 0));
+  tile.Set(1, 1, RGB(4, 0, 0));
+  HBRUSH pattern = CreatePatternBrush(tile.bitmap());
+  tile.Fill(RGB(9, 9, 9));
+  FillRect(dst.dc(), &r, pattern);
+  EXPECT_EQ(dst.At(0, 0), RGB(1, 0, 0));
+  EXPECT_EQ(dst.At(3, 0), RGB(2, 0, 0));
+  EXPECT_EQ(dst.At(4, 5), RGB(3, 0, 0));
+  EXPECT_EQ(dst.At(7, 7), RGB(4, 0, 0));
+  LOGBRUSH lb;
+  GetObject(pattern, sizeof lb, &lb);
+  EXPECT_EQ(lb.lbStyle, BS_PATTERN);
+  DeleteObject(pattern);
+}
+
+TEST(Brushes, MonochromeTargetsSeeBlackOrWhite) {
+  Canvas mono(4, 1, 1);
+  RECT left{0, 0, 2, 1}, right{2, 0, 4, 1};
+  HBRUSH light = CreateSolidBrush(RGB(200, 220, 180));
+  HBRUSH dark = CreateSolidBrush(RGB(90, 20, 60));
+  FillRect(mono.dc(), &left, light);
+  FillRect(mono.dc(), &right, dark);
+  EXPECT_EQ(mono.At(0, 0), RGB(255, 255, 255));
+  EXPECT_EQ(mono.At(3, 0), RGB(0, 0, 0));
+  // Monochrome to monochrome copies the bits as they are.
+  Canvas other(4, 1, 1, RGB(0, 0, 0));
+  BitBlt(other.dc(), 0, 0, 4, 1, mono.dc(), 0, 0, SRCCOPY);
+  EXPECT_EQ(other.At(1, 0), RGB(255, 255, 255));
+  EXPECT_EQ(other.At(2, 0), RGB(0, 0, 0));
+  DeleteObject(light);
+  DeleteObject(dark);
+}
+
+}  // namespace
