@@ -20,7 +20,8 @@ class EditModel {
   // Width of one character in pixels (the layout's only use of fonts).
   using CharWidth = std::function<int(char16_t)>;
 
-  explicit EditModel(bool multiLine = false) : m_multiLine(multiLine) {}
+  EditModel() = default;
+  explicit EditModel(bool multiLine) : m_multiLine(multiLine) {}
 
   const std::u16string& Text() const { return m_text; }
   // Replaces the whole text (not limited: the program may exceed the limit,

@@ -10,3 +10,7 @@
 #include "platform/user/widgets/system_menu.h"
 #include "platform/user/widgets/menu_loop.h"
 #include "platform/user/widgets/register.h"
+#include "platform/user/widgets/control_defs.h"
+#include "platform/user/widgets/scroll_bars.h"
+#include "platform/user/widgets/dialog_calls.h"
+#include "platform/user/widgets/message_box.h"
