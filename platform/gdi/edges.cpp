@@ -56,7 +56,7 @@ void DrawRing(DrawTarget& t, RECT& r, RingColors c, UINT flags) {
 }  // namespace
 
 BOOL DrawEdge(HDC dc, RECT* rect, UINT edge, UINT flags) {
-  if (!rect) return FALSE;
+  if (!rect || (flags & BF_DIAGONAL)) return FALSE;  // diagonal edges are not drawn here
   DrawTarget t(dc);
   if (!t.Valid()) return FALSE;
   RECT r = *rect;

@@ -7,7 +7,7 @@
 // Draws the BDR_* borders on the BF_* sides of *rect in the system colours
 // (BF_FLAT, BF_MONO, BF_SOFT vary them; BF_MIDDLE fills the inside with the
 // button face, or the window colour with BF_MONO). BF_ADJUST shrinks *rect
-// to what lies inside the borders drawn.
+// to what lies inside the borders drawn. BF_DIAGONAL is not supported (FALSE).
 BOOL DrawEdge(HDC dc, RECT* rect, UINT edge, UINT flags);
 // Inverts every other pixel of the rectangle's one-pixel outline, so a
 // second call restores the picture.

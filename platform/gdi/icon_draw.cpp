@@ -23,7 +23,7 @@ inline std::uint32_t Blend(std::uint32_t s, std::uint32_t d) {
 
 }  // namespace
 
-void DrawIconFrame(DrawTarget& t, const RECT& dst, const IconFrame& f, UINT flags) {
+void DrawIconFrame(DrawTarget& t, const RECT& dst, const IconFrame& f, UINT flags, MaskRule rule) {
   const Surface* color = f.color.get();
   const Surface* mask = f.mask.get();
   const Surface* any = color ? color : mask;
@@ -47,6 +47,8 @@ void DrawIconFrame(DrawTarget& t, const RECT& dst, const IconFrame& f, UINT flag
         std::uint32_t out = d[x];
         if (wantImage && f.hasAlpha && crow) {
           out = Blend(crow[sx], out);  // alpha pictures ignore the mask
+        } else if (wantImage && wantMask && crow && mrow && rule == MaskRule::Select) {
+          if (!(mrow[sx] & 0xFFFFFFu)) out = crow[sx];
         } else {
           if (wantMask && mrow) out = wantImage ? (out & (mrow[sx] | 0xFF000000u)) : (mrow[sx] | 0xFF000000u);
           if (wantImage && crow) out = (wantMask && mrow) ? (out ^ (crow[sx] & 0xFFFFFFu)) : (crow[sx] | 0xFF000000u);

@@ -6,9 +6,15 @@
 
 namespace platform::gdi {
 
+// How a masked picture meets the destination with DI_NORMAL.
+enum class MaskRule {
+  AndXor,  // icons: dest AND mask, then XOR picture (mask 1 + colour inverts)
+  Select,  // image lists: mask 1 keeps the destination, 0 takes the picture
+};
 // Draws `frame` scaled (nearest pixel) into `dst` (surface coordinates).
 // DI_MASK / DI_IMAGE as for DrawIconEx.
-void DrawIconFrame(DrawTarget& target, const RECT& dst, const IconFrame& frame, UINT flags);
+void DrawIconFrame(DrawTarget& target, const RECT& dst, const IconFrame& frame, UINT flags,
+                   MaskRule rule = MaskRule::AndXor);
 // A copy of `src` scaled to w x h by the nearest pixel.
 std::shared_ptr<Surface> ScaleSurface(const Surface& src, int w, int h);
 // Whether the alpha channel means something: our own drawing leaves alpha

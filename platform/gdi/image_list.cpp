@@ -157,6 +157,6 @@ BOOL ImageList_Draw(HIMAGELIST handle, int index, HDC dc, int x, int y, UINT sty
     DrawIconFrame(t, dst, f, DI_IMAGE);
     return TRUE;
   }
-  DrawIconFrame(t, dst, f, DI_NORMAL);
+  DrawIconFrame(t, dst, f, DI_NORMAL, MaskRule::Select);
   return TRUE;
 }

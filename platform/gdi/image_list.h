@@ -25,4 +25,6 @@ COLORREF ImageList_SetBkColor(HIMAGELIST list, COLORREF color);
 COLORREF ImageList_GetBkColor(HIMAGELIST list);
 // ILD_NORMAL (transparent unless a background colour is set),
 // ILD_TRANSPARENT, ILD_MASK (the mask alone), ILD_IMAGE (the picture alone).
+// Where the mask is set the destination stays as it was, whatever colour
+// the picture has there.
 BOOL ImageList_Draw(HIMAGELIST list, int index, HDC dc, int x, int y, UINT style);

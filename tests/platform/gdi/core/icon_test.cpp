@@ -220,3 +220,23 @@ TEST(SystemBitmaps, CheckMarkIsAMonochromeMarkOnBackground) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ImageLists, MaskKeepsTheDestinationWhateverThePictureHolds) {
+  Canvas picture(2, 1, 32, kInk);  // not black under the mask
+  Canvas mask(2, 1, 1, kBlack);
+  mask.Set(1, 0, kWhite);
+  HIMAGELIST list = ImageList_Create(2, 1, ILC_COLOR24 | ILC_MASK, 1, 1);
+  ASSERT_EQ(ImageList_Add(list, picture.bitmap(), mask.bitmap()), 0);
+  Canvas dst(2, 1, 32, kUnder);
+  ImageList_Draw(list, 0, dst.dc(), 0, 0, ILD_TRANSPARENT);
+  EXPECT_EQ(dst.At(0, 0), kInk);
+  EXPECT_EQ(dst.At(1, 0), kUnder);
+  ImageList_Draw(list, 0, dst.dc(), 0, 0, ILD_MASK);
+  EXPECT_EQ(dst.At(0, 0), kBlack);
+  EXPECT_EQ(dst.At(1, 0), kWhite);
+  ImageList_Destroy(list);
+}
+
+}  // namespace
