@@ -107,6 +107,7 @@ TEST_F(MenuLoopTest, ThePopupWindowIsAPlatformPopupNotAChild) {
     GetWindowRect(popup, &window);
     GetClientRect(popup, &client);
     item = platform::user::widgets::PopupItemScreenRect(popup, 0);
+    SavePng("system_menu");
     Display().PressKey(VK_ESCAPE);
   }});
   SendMessageW(owner, WM_SYSCOMMAND, SC_KEYMENU, ' ');
