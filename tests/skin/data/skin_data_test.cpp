@@ -349,6 +349,23 @@ TEST_F(SkinDataTest, ObjectsNamingOneBitmapShareItsPixels) {
   EXPECT_EQ(data.SysButtons[2999]->FrameCount, 3);  // 200 / 100 = 2.0
 }
 
+TEST_F(SkinDataTest, BrokenBitmapEntriesLeaveEmptyBitmaps) {
+  Bytes truncated = Bmp(30, 10);
+  truncated.resize(truncated.size() / 2);
+  const std::string ini =
+      "[Scrollbar]\nImage=junk.bmp\n[MenuItem]\nImage=half.bmp\n[Buttons]\nBitmap=empty.bmp\n"
+      "[Personality]\nTop=half.bmp\n";
+  TSkinData data;
+  data.ReadSkinStream(Payload(ini, {{"junk.bmp", Bytes{'B', 'M', 1, 2, 3}}, {"half.bmp", truncated}, {"empty.bmp", {}}}));
+  ASSERT_FALSE(data.SkinEmpty);
+  ASSERT_TRUE(data.Scrollbar && data.MenuItem);
+  EXPECT_TRUE(data.Scrollbar->Bitmap.Empty());
+  EXPECT_TRUE(data.MenuItem->Bitmap.Empty());
+  EXPECT_TRUE(data.Buttons->Bitmap.Empty());
+  EXPECT_TRUE(data.TopBorder->Bitmap.Empty());
+  EXPECT_EQ(data.FrameColor, skin::SystemColour(15));  // ButtonFace when the top edge is empty
+}
+
 TEST_F(SkinDataTest, EmptyDefinitionStillBuildsWithDefaults) {
   TSkinData data;
   data.ReadSkinStream(Payload(""));
