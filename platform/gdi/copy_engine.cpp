@@ -53,184 +53,230 @@ void ValidRange(const Axis& a, int lo, int hi, int limit, int& outLo, int& outHi
   outHi = hi;
 }
 
-}  // namespace
-
 // Coordinates and sizes beyond this are refused: no surface is that large,
 // and the arithmetic below stays far from overflow.
 constexpr int kFar = 1 << 28;
 bool Sane(int v) { return v > -kFar && v < kFar; }
 
-BOOL RasterCopy(const CopyRequest& rq) {
-  if (!Sane(rq.x) || !Sane(rq.y) || !Sane(rq.w) || !Sane(rq.h) || !Sane(rq.sx) || !Sane(rq.sy) || !Sane(rq.sw) ||
-      !Sane(rq.sh) || !Sane(rq.mx) || !Sane(rq.my))
-    return FALSE;
-  DrawTarget target(rq.dst);
-  if (!target.Valid()) return FALSE;
-  const std::uint8_t fore = RopIndex(rq.rop);
-  const bool masked = rq.mask != nullptr;
-  const std::uint8_t back = masked ? static_cast<std::uint8_t>((rq.rop >> 24) & 0xFF) : fore;
-  const bool needSource = RopUsesSource(fore) || RopUsesSource(back) || rq.keyed;
-  const bool needPattern = RopUsesPattern(fore) || RopUsesPattern(back);
+bool SaneRequest(const CopyRequest& rq) {
+  for (int v : {rq.x, rq.y, rq.w, rq.h, rq.sx, rq.sy, rq.sw, rq.sh, rq.mx, rq.my})
+    if (!Sane(v)) return false;
+  return true;
+}
 
-  // --- geometry --------------------------------------------------------------
-  Axis ax, ay;
-  int x = rq.x, w = rq.w, y = rq.y, h = rq.h;
-  Normalize(x, w, ax.mirror);
-  Normalize(y, h, ay.mirror);
-  if (w == 0 || h == 0) return TRUE;
-  const POINT off = target.Offset();
-  ax.dst = x + off.x;
-  ax.dstLen = w;
-  ay.dst = y + off.y;
-  ay.dstLen = h;
+// One block transfer: planned once (geometry, source, mask, pattern), then
+// run row by row over the clip rectangles.
+class RasterCopier {
+ public:
+  RasterCopier(const CopyRequest& rq, DrawTarget& target) : m_rq(rq), m_target(target) {
+    m_fore = RopIndex(rq.rop);
+    m_masked = rq.mask != nullptr;
+    m_back = m_masked ? static_cast<std::uint8_t>((rq.rop >> 24) & 0xFF) : m_fore;
+    m_needSource = RopUsesSource(m_fore) || RopUsesSource(m_back) || rq.keyed;
+    m_needPattern = RopUsesPattern(m_fore) || RopUsesPattern(m_back);
+  }
 
-  // --- source ----------------------------------------------------------------
-  std::shared_ptr<Surface> srcPixels;
-  bool srcMono = false;
-  std::uint32_t srcKeyRgb = 0;   // colour -> mono key (source background colour)
-  if (needSource) {
-    DcObject* sdc = FindDc(rq.src);
-    if (!sdc) return FALSE;
+  enum class Plan { Run, Nothing, Fail };
+
+  Plan Prepare() {
+    if (!PlanDestination()) return Plan::Nothing;
+    if (m_needSource) {
+      const Plan p = PlanSource();
+      if (p != Plan::Run) return p;
+    } else {
+      m_ax.src = m_ax.dst;
+      m_ax.srcLen = m_ax.dstLen;
+      m_ax.mirror = false;
+      m_ay.src = m_ay.dst;
+      m_ay.srcLen = m_ay.dstLen;
+      m_ay.mirror = false;
+    }
+    if (m_masked && !PlanMask()) return Plan::Fail;
+    if (!PlanArea()) return Plan::Nothing;
+    return PlanPixels() ? Plan::Run : Plan::Nothing;
+  }
+
+  void Run() {
+    for (const RECT& c : m_target.Clip()) {
+      const int cx0 = std::max<int>(c.left, m_x0), cx1 = std::min<int>(c.right, m_x1);
+      const int cy0 = std::max<int>(c.top, m_y0), cy1 = std::min<int>(c.bottom, m_y1);
+      if (cx0 >= cx1 || cy0 >= cy1) continue;
+      for (int y = cy0; y < cy1; ++y) CopyRow(y, cx0, cx1 - cx0);
+    }
+  }
+
+ private:
+  // Destination rectangle in surface coordinates; false when empty.
+  bool PlanDestination() {
+    int x = m_rq.x, w = m_rq.w, y = m_rq.y, h = m_rq.h;
+    Normalize(x, w, m_ax.mirror);
+    Normalize(y, h, m_ay.mirror);
+    if (w == 0 || h == 0) return false;
+    const POINT off = m_target.Offset();
+    m_ax.dst = x + off.x;
+    m_ax.dstLen = w;
+    m_ay.dst = y + off.y;
+    m_ay.dstLen = h;
+    return true;
+  }
+
+  Plan PlanSource() {
+    DcObject* sdc = FindDc(m_rq.src);
+    if (!sdc) return Plan::Fail;
     BitmapObject* sbmp = nullptr;
-    srcPixels = DcPixels(*sdc, &srcMono, &sbmp);
-    if (!srcPixels) return FALSE;
+    m_srcPixels = DcPixels(*sdc, &m_srcMono, &sbmp);
+    if (!m_srcPixels) return Plan::Fail;
     if (sbmp) SyncFromDib(*sbmp);
     // Copying within one surface: read from a snapshot so that overlapping
     // rectangles copy as if through a temporary.
-    if (srcPixels == target.SharedPixels()) srcPixels = std::make_shared<Surface>(*srcPixels);
+    if (m_srcPixels == m_target.SharedPixels()) m_srcPixels = std::make_shared<Surface>(*m_srcPixels);
     const DcState& ss = sdc->state;
-    int sx = rq.sx, sw = rq.sw, sy = rq.sy, sh = rq.sh;
-    Normalize(sx, sw, ax.mirror);
-    Normalize(sy, sh, ay.mirror);
-    if (sw == 0 || sh == 0) return TRUE;
-    ax.src = sx + sdc->origin.x + ss.viewportOrg.x - ss.windowOrg.x;
-    ax.srcLen = sw;
-    ay.src = sy + sdc->origin.y + ss.viewportOrg.y - ss.windowOrg.y;
-    ay.srcLen = sh;
-    srcKeyRgb = ArgbFromColorRef(ResolveColor(ss.bkColor)) & 0xFFFFFFu;
-  } else {
-    ax.src = ax.dst;
-    ax.srcLen = ax.dstLen;
-    ax.mirror = false;
-    ay.src = ay.dst;
-    ay.srcLen = ay.dstLen;
-    ay.mirror = false;
+    int sx = m_rq.sx, sw = m_rq.sw, sy = m_rq.sy, sh = m_rq.sh;
+    Normalize(sx, sw, m_ax.mirror);
+    Normalize(sy, sh, m_ay.mirror);
+    if (sw == 0 || sh == 0) return Plan::Nothing;
+    m_ax.src = sx + sdc->origin.x + ss.viewportOrg.x - ss.windowOrg.x;
+    m_ax.srcLen = sw;
+    m_ay.src = sy + sdc->origin.y + ss.viewportOrg.y - ss.windowOrg.y;
+    m_ay.srcLen = sh;
+    m_srcKeyRgb = ArgbFromColorRef(ResolveColor(ss.bkColor)) & 0xFFFFFFu;
+    return Plan::Run;
   }
 
-  // --- mask ------------------------------------------------------------------
-  std::shared_ptr<Surface> maskPixels;
-  if (masked) {
-    BitmapObject* m = FindBitmap(rq.mask);
-    if (!m || m->bitsPixel != 1) return FALSE;
+  // The mask must be monochrome and cover the whole rectangle.
+  bool PlanMask() {
+    BitmapObject* m = FindBitmap(m_rq.mask);
+    if (!m || m->bitsPixel != 1) return false;
     SyncFromDib(*m);
-    maskPixels = m->pixels;
-    if (rq.mx < 0 || rq.my < 0 || static_cast<std::int64_t>(rq.mx) + w > maskPixels->Width() ||
-        static_cast<std::int64_t>(rq.my) + h > maskPixels->Height())
-      return FALSE;
+    m_maskPixels = m->pixels;
+    return m_rq.mx >= 0 && m_rq.my >= 0 && static_cast<std::int64_t>(m_rq.mx) + m_ax.dstLen <= m_maskPixels->Width() &&
+           static_cast<std::int64_t>(m_rq.my) + m_ay.dstLen <= m_maskPixels->Height();
   }
 
-  // --- area to touch -----------------------------------------------------------
-  const RECT cb = target.ClipBounds();
-  int x0 = std::max<std::int64_t>(ax.dst, cb.left), x1 = static_cast<int>(std::min<std::int64_t>(std::int64_t{ax.dst} + w, cb.right));
-  int y0 = std::max<std::int64_t>(ay.dst, cb.top), y1 = static_cast<int>(std::min<std::int64_t>(std::int64_t{ay.dst} + h, cb.bottom));
-  if (x0 >= x1 || y0 >= y1) return TRUE;
-  if (needSource) {
-    ValidRange(ax, x0, x1, srcPixels->Width(), x0, x1);
-    ValidRange(ay, y0, y1, srcPixels->Height(), y0, y1);
-    if (x0 >= x1 || y0 >= y1) return TRUE;
-  }
-  const int span = x1 - x0;
-
-  // Source column of every destination column in [x0, x1).
-  std::vector<int> xmap;
-  const bool identityX = !needSource || (!ax.mirror && ax.srcLen == ax.dstLen);
-  if (needSource && !identityX) {
-    xmap.resize(static_cast<std::size_t>(span));
-    for (int i = 0; i < span; ++i) xmap[static_cast<std::size_t>(i)] = ax.Map(x0 + i);
+  // Destination pixels that are visible and have a source; false when none.
+  bool PlanArea() {
+    const RECT cb = m_target.ClipBounds();
+    m_x0 = static_cast<int>(std::max<std::int64_t>(m_ax.dst, cb.left));
+    m_x1 = static_cast<int>(std::min<std::int64_t>(std::int64_t{m_ax.dst} + m_ax.dstLen, cb.right));
+    m_y0 = static_cast<int>(std::max<std::int64_t>(m_ay.dst, cb.top));
+    m_y1 = static_cast<int>(std::min<std::int64_t>(std::int64_t{m_ay.dst} + m_ay.dstLen, cb.bottom));
+    if (m_x0 >= m_x1 || m_y0 >= m_y1) return false;
+    if (m_needSource) {
+      ValidRange(m_ax, m_x0, m_x1, m_srcPixels->Width(), m_x0, m_x1);
+      ValidRange(m_ay, m_y0, m_y1, m_srcPixels->Height(), m_y0, m_y1);
+    }
+    return m_x0 < m_x1 && m_y0 < m_y1;
   }
 
-  PatternSource pattern;
-  if (needPattern) pattern = PatternSource::FromBrush(rq.brush ? rq.brush : target.State().brush, target);
-  if (needPattern && pattern.IsNull() && !masked && !rq.keyed && !RopUsesSource(fore)) {
-    // A null brush paints nothing (the platform's hollow brush).
-    return TRUE;
+  // Column table, pattern, colour rules and row buffers; false when the
+  // copy paints nothing (a hollow brush alone).
+  bool PlanPixels() {
+    const int span = m_x1 - m_x0;
+    m_identityX = !m_needSource || (!m_ax.mirror && m_ax.srcLen == m_ax.dstLen);
+    if (m_needSource && !m_identityX) {
+      m_xmap.resize(static_cast<std::size_t>(span));
+      for (int i = 0; i < span; ++i) m_xmap[static_cast<std::size_t>(i)] = m_ax.Map(m_x0 + i);
+    }
+    if (m_needPattern) {
+      m_pattern = PatternSource::FromBrush(m_rq.brush ? m_rq.brush : m_target.State().brush, m_target);
+      if (m_pattern.IsNull() && !m_masked && !m_rq.keyed && !RopUsesSource(m_fore)) return false;
+    }
+    m_monoFg = m_target.Color(m_target.State().textColor);
+    m_monoBg = m_target.Color(m_target.State().bkColor);
+    m_convert = m_needSource && m_srcMono != m_target.Mono();
+    m_keyRgb = ArgbFromColorRef(ResolveColor(m_rq.keyColor)) & 0xFFFFFFu;
+    m_fastCopy = m_fore == 0xCC && !m_masked && !m_rq.keyed && m_identityX && !m_convert;
+    const auto n = static_cast<std::size_t>(span);
+    if (m_needSource) m_srcRow.resize(n);
+    if (m_convert) m_convRow.resize(n);
+    if (m_needPattern) m_patRow.resize(n);
+    if (m_masked || m_rq.keyed) {
+      m_foreRow.resize(n);
+      m_backRow.resize(n);
+    }
+    return true;
   }
 
-  const bool dstMono = target.Mono();
-  const std::uint32_t monoFg = target.Color(target.State().textColor);
-  const std::uint32_t monoBg = target.Color(target.State().bkColor);
-  const bool convert = needSource && srcMono != dstMono;
-  const std::uint32_t keyRgb = ArgbFromColorRef(ResolveColor(rq.keyColor)) & 0xFFFFFFu;
-
-  std::vector<std::uint32_t> srcRow(needSource ? static_cast<std::size_t>(span) : 0);
-  std::vector<std::uint32_t> convRow(convert ? static_cast<std::size_t>(span) : 0);
-  std::vector<std::uint32_t> patRow(needPattern ? static_cast<std::size_t>(span) : 0);
-  std::vector<std::uint32_t> foreRow, backRow;
-  if (masked || rq.keyed) {
-    foreRow.resize(static_cast<std::size_t>(span));
-    backRow.resize(static_cast<std::size_t>(span));
+  // Source pixels of row y as stored (for the key test).
+  const std::uint32_t* RawSource(int y, int x, int n) {
+    const std::uint32_t* srow = m_srcPixels->Row(m_ay.Map(y));
+    if (m_identityX) return srow + (m_ax.src + (x - m_ax.dst));
+    const int first = x - m_x0;
+    for (int i = 0; i < n; ++i) m_srcRow[static_cast<std::size_t>(i)] = srow[m_xmap[static_cast<std::size_t>(first + i)]];
+    return m_srcRow.data();
   }
 
-  Surface& dst = target.Pixels();
-  const bool fastCopy = fore == 0xCC && !masked && !rq.keyed && identityX && !convert;
+  // Source pixels as the ROP sees them: monochrome <-> colour by the rules.
+  const std::uint32_t* Converted(const std::uint32_t* raw, int n) {
+    if (!m_convert) return raw;
+    for (int i = 0; i < n; ++i) {
+      const std::uint32_t px = raw[i] & 0xFFFFFFu;
+      if (m_srcMono) m_convRow[static_cast<std::size_t>(i)] = px ? m_monoBg : m_monoFg;
+      else m_convRow[static_cast<std::size_t>(i)] = px == m_srcKeyRgb ? kMonoWhite : kMonoBlack;
+    }
+    return m_convRow.data();
+  }
 
-  for (const RECT& c : target.Clip()) {
-    const int cx0 = std::max<int>(c.left, x0), cx1 = std::min<int>(c.right, x1);
-    const int cy0 = std::max<int>(c.top, y0), cy1 = std::min<int>(c.bottom, y1);
-    if (cx0 >= cx1 || cy0 >= cy1) continue;
-    const int n = cx1 - cx0;
-    const int first = cx0 - x0;  // index into the per-column table
-    for (int yy = cy0; yy < cy1; ++yy) {
-      std::uint32_t* d = dst.Row(yy) + cx0;
-      // Source pixels as stored (raw, for the key test) and as the ROP sees them.
-      const std::uint32_t* raw = nullptr;
-      const std::uint32_t* s = nullptr;
-      if (needSource) {
-        const std::uint32_t* srow = srcPixels->Row(ay.Map(yy));
-        if (identityX) {
-          raw = srow + (ax.src + (cx0 - ax.dst));
-        } else {
-          for (int i = 0; i < n; ++i) srcRow[static_cast<std::size_t>(i)] = srow[xmap[static_cast<std::size_t>(first + i)]];
-          raw = srcRow.data();
-        }
-        if (fastCopy) {
-          std::memmove(d, raw, static_cast<std::size_t>(n) * 4);
-          continue;
-        }
-        s = raw;
-        if (convert) {
-          for (int i = 0; i < n; ++i) {
-            const std::uint32_t px = raw[i] & 0xFFFFFFu;
-            if (srcMono) convRow[static_cast<std::size_t>(i)] = px ? monoBg : monoFg;
-            else convRow[static_cast<std::size_t>(i)] = px == srcKeyRgb ? kMonoWhite : kMonoBlack;
-          }
-          s = convRow.data();
-        }
-      }
-      const std::uint32_t* p = nullptr;
-      if (needPattern) {
-        pattern.FillRow(patRow.data(), cx0, yy, n);
-        p = patRow.data();
-      }
-      if (!masked && !rq.keyed) {
-        RopRow(fore, d, s, p, n);
-        continue;
-      }
-      std::copy(d, d + n, foreRow.begin());
-      RopRow(fore, foreRow.data(), s, p, n);
-      if (masked) {
-        std::copy(d, d + n, backRow.begin());
-        RopRow(back, backRow.data(), s, p, n);
-        const std::uint32_t* m = maskPixels->Row(rq.my + (yy - ay.dst)) + rq.mx + (cx0 - ax.dst);
-        for (int i = 0; i < n; ++i)
-          d[i] = (m[i] & 0xFFFFFFu) ? foreRow[static_cast<std::size_t>(i)] : backRow[static_cast<std::size_t>(i)];
-      } else {
-        for (int i = 0; i < n; ++i)
-          if ((raw[i] & 0xFFFFFFu) != keyRgb) d[i] = foreRow[static_cast<std::size_t>(i)];
-      }
+  void CopyRow(int y, int x, int n) {
+    std::uint32_t* d = m_target.Pixels().Row(y) + x;
+    const std::uint32_t* raw = m_needSource ? RawSource(y, x, n) : nullptr;
+    if (m_fastCopy) {
+      std::memmove(d, raw, static_cast<std::size_t>(n) * 4);
+      return;
+    }
+    const std::uint32_t* s = m_needSource ? Converted(raw, n) : nullptr;
+    const std::uint32_t* p = nullptr;
+    if (m_needPattern) {
+      m_pattern.FillRow(m_patRow.data(), x, y, n);
+      p = m_patRow.data();
+    }
+    if (!m_masked && !m_rq.keyed) {
+      RopRow(m_fore, d, s, p, n);
+      return;
+    }
+    std::copy(d, d + n, m_foreRow.begin());
+    RopRow(m_fore, m_foreRow.data(), s, p, n);
+    if (m_masked) {
+      std::copy(d, d + n, m_backRow.begin());
+      RopRow(m_back, m_backRow.data(), s, p, n);
+      const std::uint32_t* m = m_maskPixels->Row(m_rq.my + (y - m_ay.dst)) + m_rq.mx + (x - m_ax.dst);
+      for (int i = 0; i < n; ++i)
+        d[i] = (m[i] & 0xFFFFFFu) ? m_foreRow[static_cast<std::size_t>(i)] : m_backRow[static_cast<std::size_t>(i)];
+    } else {
+      for (int i = 0; i < n; ++i)
+        if ((raw[i] & 0xFFFFFFu) != m_keyRgb) d[i] = m_foreRow[static_cast<std::size_t>(i)];
     }
   }
-  return TRUE;
+
+  const CopyRequest& m_rq;
+  DrawTarget& m_target;
+  std::uint8_t m_fore = 0, m_back = 0;
+  bool m_masked = false, m_needSource = false, m_needPattern = false;
+  Axis m_ax, m_ay;
+  std::shared_ptr<Surface> m_srcPixels, m_maskPixels;
+  bool m_srcMono = false;
+  std::uint32_t m_srcKeyRgb = 0;  // colour -> mono: the source's background colour
+  int m_x0 = 0, m_x1 = 0, m_y0 = 0, m_y1 = 0;
+  bool m_identityX = true, m_convert = false, m_fastCopy = false;
+  std::vector<int> m_xmap;
+  PatternSource m_pattern;
+  std::uint32_t m_monoFg = 0, m_monoBg = 0, m_keyRgb = 0;
+  std::vector<std::uint32_t> m_srcRow, m_convRow, m_patRow, m_foreRow, m_backRow;
+};
+
+}  // namespace
+
+BOOL RasterCopy(const CopyRequest& rq) {
+  if (!SaneRequest(rq)) return FALSE;
+  DrawTarget target(rq.dst);
+  if (!target.Valid()) return FALSE;
+  RasterCopier copier(rq, target);
+  switch (copier.Prepare()) {
+    case RasterCopier::Plan::Fail: return FALSE;
+    case RasterCopier::Plan::Nothing: return TRUE;
+    case RasterCopier::Plan::Run: copier.Run(); return TRUE;
+  }
+  return FALSE;
 }
 
 }  // namespace platform::gdi
