@@ -1,5 +1,6 @@
 #include "framework/form.h"
 
+#include "framework/application.h"
 #include "framework/screen.h"
 
 namespace framework {
@@ -80,6 +81,21 @@ void TCustomForm::ScaleBy(int m, int d) {
   m_clientHeight = scale(m_clientHeight);
   Font()->SetHeight(scale(Font()->Height()));
   for (int i = 0; i < ControlCount(); ++i) Controls(i)->ScaleBy(m, d);
+}
+
+}  // namespace framework
+
+namespace framework {
+
+void TCustomForm::Close() {
+  OnClose(this);
+  // The application that created the form, else the program's.
+  auto* app = dynamic_cast<TApplication*>(Owner());
+  if (!app) app = &Application();
+  if (app->MainForm() == this)
+    app->Terminate();
+  else
+    SetVisible(false);
 }
 
 }  // namespace framework

@@ -65,6 +65,13 @@ class TCustomForm : public TWinControl {
   // screen for poScreenCenter.
   void CreateParams(TCreateParams& params) override;
 
+  // Shows the form and brings it to the front.
+  void Show();
+  // OnClose, then: the main form ends the application, another form hides.
+  void Close();
+  // WM_CLOSE closes the form instead of destroying its window.
+  void WndProc(TMessage& message) override;
+
   TMethod OnCreate;
   TMethod OnDestroy;
   TMethod OnShow;

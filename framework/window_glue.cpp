@@ -9,6 +9,7 @@
 #include "framework/timer.h"
 #include "framework/win_control.h"
 #include "platform/base/utf.h"
+#include "platform/gdi/dc.h"
 #include "platform/user/user.h"
 
 namespace framework {
@@ -117,6 +118,31 @@ TControl* FindControl(HWND hwnd) {
 void SetWindowErrorHandler(std::function<void(const std::exception&)> handler) {
   ErrorHandler() = std::move(handler);
 }
+
+int ScreenDensity() {
+  HDC dc = GetDC(nullptr);
+  int dpi = dc ? GetDeviceCaps(dc, LOGPIXELSX) : 0;
+  if (dc) ReleaseDC(nullptr, dc);
+  return dpi;
+}
+
+bool PumpOneMessage(bool wait) {
+  MSG msg{};
+  if (wait) {
+    if (GetMessageW(&msg, nullptr, 0, 0) <= 0) return false;
+  } else {
+    if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));  // leave it for the main loop
+      return false;
+    }
+  }
+  TranslateMessage(&msg);
+  DispatchMessageW(&msg);
+  return true;
+}
+
+void PostQuit() { PostQuitMessage(0); }
 
 // ---- timers ------------------------------------------------------------------------
 
@@ -256,6 +282,23 @@ void TGraphicControl::Invalidate() {
 }
 
 // ---- forms -------------------------------------------------------------------------
+
+void TCustomForm::WndProc(TMessage& message) {
+  if (message.Msg == WM_CLOSE) {
+    Close();
+    return;
+  }
+  TWinControl::WndProc(message);
+}
+
+void TCustomForm::Show() {
+  SetVisible(true);
+  if (HWND h = Handle()) {
+    ShowWindow(h, SW_SHOW);
+    SetForegroundWindow(h);
+  }
+}
+
 
 void TCustomForm::CreateParams(TCreateParams& params) {
   TWinControl::CreateParams(params);

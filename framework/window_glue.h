@@ -25,4 +25,12 @@ TControl* FindControl(HWND hwnd);
 // it never unwinds through the window layer.
 void SetWindowErrorHandler(std::function<void(const std::exception&)> handler);
 
+// The screen's dots per inch; 0 without a window layer.
+int ScreenDensity();
+// Waits for one message and dispatches it; false for the quit message (or
+// when there is no window layer).
+bool PumpOneMessage(bool wait);
+// Ends the message loop (posts the quit message).
+void PostQuit();
+
 }  // namespace framework

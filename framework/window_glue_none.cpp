@@ -11,6 +11,11 @@ std::string ControlAtomString() { return {}; }
 ATOM ControlAtom() { return 0; }
 TControl* FindControl(HWND) { return nullptr; }
 void SetWindowErrorHandler(std::function<void(const std::exception&)>) {}
+int ScreenDensity() { return 0; }
+bool PumpOneMessage(bool) { return false; }
+void PostQuit() {}
+void TCustomForm::WndProc(TMessage& message) { TWinControl::WndProc(message); }
+void TCustomForm::Show() { SetVisible(true); }
 
 void TWinControl::CreateParams(TCreateParams& params) {
   params.Caption = Caption();

@@ -191,3 +191,46 @@ TEST_F(Windows, TimersTickOnThePlatformClock) {
 
 }  // namespace
 }  // namespace framework
+
+#include "framework/application.h"
+#include "framework/screen.h"
+#include "framework/exception.h"
+
+namespace framework {
+namespace {
+
+TEST_F(Windows, TheLoopShowsHandlerErrorsAndGoesOnUntilTheMainFormCloses) {
+  TApplication app;
+  app.Initialize();
+  app.SetTitle("Sonimira");
+  std::vector<std::string> boxes;
+  app.MessageBoxProc = [&](const std::string& text, const std::string& caption, unsigned flags) {
+    boxes.push_back(caption + "|" + text + "|" + std::to_string(flags));
+    return 1;
+  };
+  TForm* form = nullptr;
+  app.CreateForm(form);
+  ASSERT_EQ(app.MainForm(), form);
+  EXPECT_EQ(Screen().PixelsPerInch(), 96);
+
+  // A timer whose handler fails on its first tick and closes the form on
+  // its third, so Run returns.
+  auto* timer = new TTimer(form);
+  int ticks = 0;
+  timer->OnTimer = TMethod{"Tick", [&](TObject*) {
+                             ++ticks;
+                             if (ticks == 1) throw EInvalidOperation("No MCI device open");
+                             if (ticks == 3) PostMessageW(form->Handle(), WM_CLOSE, 0, 0);
+                           }};
+  timer->SetInterval(1000);
+  timer->SetEnabled(false);
+  timer->SetEnabled(true);
+  app.Run();
+  EXPECT_EQ(ticks, 3) << "the loop went on after the error";
+  EXPECT_EQ(boxes, std::vector<std::string>{"Sonimira|No MCI device open.|16"});
+  EXPECT_TRUE(app.Terminated());
+  EXPECT_TRUE(IsWindow(form->Handle())) << "closing the main form ends the loop; the form lives on";
+}
+
+}  // namespace
+}  // namespace framework
