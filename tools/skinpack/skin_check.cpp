@@ -165,8 +165,10 @@ std::vector<std::string> CheckSkinFile(std::span<const std::uint8_t> compressed)
   if (!loaded) return problems;
 
   std::size_t used = skin::TSkinReader::kHeaderSize + 4u * static_cast<std::size_t>(reader.Count());
+  const auto& header = reader.Header();
   const std::int32_t nameListLength = static_cast<std::int32_t>(
-      reader.Header()[4] | reader.Header()[5] << 8 | reader.Header()[6] << 16 | reader.Header()[7] << 24);
+      std::uint32_t{header[4]} | std::uint32_t{header[5]} << 8 | std::uint32_t{header[6]} << 16 |
+      std::uint32_t{header[7]} << 24);
   if (nameListLength > 0) used += static_cast<std::size_t>(nameListLength);
   std::set<std::string> seen;
   bool hasDefinition = false;

@@ -29,7 +29,8 @@ Bytes Read(const fs::path& path) {
 }
 
 std::int32_t Int32At(const Bytes& b, std::size_t at) {
-  return static_cast<std::int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24);
+  return static_cast<std::int32_t>(std::uint32_t{b[at]} | std::uint32_t{b[at + 1]} << 8 | std::uint32_t{b[at + 2]} << 16 |
+                                   std::uint32_t{b[at + 3]} << 24);
 }
 
 class StoredSkin : public ::testing::Test {
