@@ -1,0 +1,18 @@
+# Turns the files of the main window definition into byte arrays compiled
+# into the program: run with -DOUTPUT=<file.cpp> -DINPUTS=<a;b;...>.
+set(body "// Generated from app/resources by app/embed_resources.cmake.\n#include \"app/embedded_resources.h\"\n\nnamespace sonimira {\nnamespace {\n")
+set(table "")
+set(index 0)
+foreach(input ${INPUTS})
+  get_filename_component(name ${input} NAME)
+  file(READ ${input} hex HEX)
+  string(LENGTH "${hex}" hexLength)
+  math(EXPR size "${hexLength} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(APPEND body "const std::uint8_t kData${index}[] = {${bytes}0};\n")
+  string(APPEND table "    {\"${name}\", {kData${index}, ${size}}},\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+string(APPEND body "}  // namespace\n\nstd::span<const EmbeddedFile> EmbeddedFiles() {\n  static const EmbeddedFile files[] = {\n${table}  };\n  return files;\n}\n\n}  // namespace sonimira\n")
+file(WRITE ${OUTPUT}.tmp "${body}")
+file(RENAME ${OUTPUT}.tmp ${OUTPUT})
