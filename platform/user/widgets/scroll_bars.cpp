@@ -26,11 +26,7 @@ void Purge() {
   for (auto it = Bars().begin(); it != Bars().end();) it = IsWindow(it->first) ? std::next(it) : Bars().erase(it);
 }
 
-bool IsScrollBarControl(HWND hwnd) {
-  char16_t name[16] = {};
-  GetClassNameW(hwnd, name, 16);
-  return std::u16string(name) == u"scrollbar" || std::u16string(name) == u"ScrollBar";
-}
+bool IsScrollBarControl(HWND hwnd) { return IsScrollBarWindow(hwnd); }
 
 DWORD BarStyle(int bar) { return bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL; }
 
@@ -48,6 +44,16 @@ void RedrawBar(HWND hwnd, int bar) {
 }
 
 }  // namespace
+
+bool IsScrollBarWindow(HWND hwnd) {
+  char16_t name[16] = {};
+  GetClassNameW(hwnd, name, 16);
+  // Class names compare without case.
+  std::u16string lower(name);
+  for (char16_t& c : lower)
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  return lower == u"scrollbar";
+}
 
 ScrollValues* FindBarValues(HWND hwnd, int bar, bool create) {
   if (!IsWindow(hwnd) || bar < SB_HORZ || bar > SB_CTL) return nullptr;

@@ -60,6 +60,8 @@ ScrollGeometry BarGeometry(const BarView& view, const ScrollValues& values);
 
 // The values of a bar; nullptr when the window has none for `bar`.
 ScrollValues* FindBarValues(HWND hwnd, int bar, bool create);
+// A window of the "scrollbar" class.
+bool IsScrollBarWindow(HWND hwnd);
 void RegisterScrollBarClass();
 
 }  // namespace platform::user::widgets

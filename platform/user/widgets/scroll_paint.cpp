@@ -119,9 +119,8 @@ BOOL GetScrollBarInfo(HWND hwnd, LONG object, PSCROLLBARINFO info) {
     bar = object == OBJID_VSCROLL ? SB_VERT : SB_HORZ;
     view = NonClientBarView(hwnd, bar);
   } else if (object == OBJID_CLIENT) {
+    if (!IsScrollBarWindow(hwnd)) return FALSE;
     view = ScrollControlView(hwnd);
-    if (IsRectEmpty(&view.rect) && !FindBarValues(hwnd, SB_CTL, false)) return FALSE;
-    if (!FindBarValues(hwnd, SB_CTL, false)) return FALSE;
   } else {
     return FALSE;
   }

@@ -128,7 +128,7 @@ void TrackScrollBar(HWND hwnd, int bar, POINT screen) {
         } else {
           BarView plain = now;
           plain.pressedPart = -1;
-          const bool on = ScrollPartAt(BarGeometry(plain, *values), Offset(now, p)) == part;
+          const bool on = PtInRect(&now.rect, p) && ScrollPartAt(BarGeometry(plain, *values), Offset(now, p)) == part;
           g_tracking.onPart = on;
         }
         if (IsWindow(hwnd)) Redraw(hwnd, bar);
