@@ -2,7 +2,6 @@
 // name, frame edges, colours, caption buttons, Buttons, Title, the optional
 // slots, frame counts, the generated images, FrameColor, the face brush.
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <unordered_map>
 
