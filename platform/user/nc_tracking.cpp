@@ -15,13 +15,10 @@ namespace platform::user::detail {
 
 namespace {
 
+// Through WM_NCPAINT, so a window that paints its own frame keeps it.
 void RepaintFrame(HWND hwnd) {
-  Window* w = Find(hwnd);
-  if (!w) return;
-  HDC dc = GetWindowDC(hwnd);
-  if (!dc) return;
-  PaintStandardFrame(w, dc);
-  ReleaseDC(hwnd, dc);
+  if (!Find(hwnd)) return;
+  SendMessageW(hwnd, WM_NCPAINT, 1, 0);
   PresentDirty();
 }
 
@@ -53,9 +50,9 @@ bool TrackCaptionButton(Window* w, LRESULT hit) {
     if (msg.hwnd == hwnd && IsMouseMessage(msg.message)) {
       POINT p{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
       ClientToScreen(hwnd, &p);
-      Window* now = Find(hwnd);
-      const RECT r = WindowRectOnScreen(now);
-      const bool inside = StandardHitTest(now, POINT{p.x - r.left, p.y - r.top}) == hit;
+      // The window's own answer: a skin places its buttons itself.
+      const bool inside = SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y))) == hit;
+      if (!Find(hwnd)) break;
       if (msg.message == WM_LBUTTONUP) {
         released = inside;
         break;
