@@ -2,6 +2,7 @@
 // another thread, WM_QUIT, timers on the virtual clock, key translation.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 #include "tests/support/headless_fixture.h"
@@ -78,6 +79,9 @@ TEST_F(QueueTest, QuitEndsGetMessageAfterThePostedMessages) {
 }
 
 TEST_F(QueueTest, AnotherThreadsPostWakesABlockedGetMessage) {
+  // The loop blocks until the other thread's posts wake it; the grace only
+  // runs out if they never do.
+  Display().SetStallGrace(std::chrono::seconds(10));
   std::thread poster([this] {
     for (int i = 0; i < 100; ++i) PostMessage(m_hwnd, WM_APP, static_cast<WPARAM>(i), 0);
   });
