@@ -20,6 +20,10 @@ class TButton : public TWinControl {
   int ModalResult() const { return m_modalResult; }
   void SetModalResult(int value) { m_modalResult = value; }
 
+  void CreateParams(TCreateParams& params) override;
+  // A click reflected from the parent (BN_CLICKED) runs Click().
+  void WndProc(TMessage& message) override;
+
  private:
   bool m_default = false;
   bool m_cancel = false;

@@ -34,6 +34,14 @@ class TSpinEdit : public TWinControl {
 
   TSpinEditModel& Model() { return m_model; }
 
+  void CreateParams(TCreateParams& params) override;
+  // Typed characters pass only through TSpinEditModel::AcceptsChar; edits
+  // in the window (EN_CHANGE) update the model.
+  void WndProc(TMessage& message) override;
+
+ protected:
+  void TextChanged() override;
+
  private:
   TSpinEditModel m_model;
 };
@@ -58,6 +66,11 @@ class TMemo : public TWinControl {
   void SetScrollBars(TScrollStyle s) { m_scrollBars = s; }
   bool WordWrap() const { return m_wordWrap; }
   void SetWordWrap(bool w) { m_wordWrap = w; }
+
+  void CreateParams(TCreateParams& params) override;
+
+ protected:
+  void TextChanged() override;
 
  private:
   std::unique_ptr<TStrings> m_lines = std::make_unique<TStringList>();

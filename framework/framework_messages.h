@@ -29,6 +29,10 @@ inline constexpr UINT CM_EXIT = CM_BASE + 27;
 inline constexpr UINT CM_RELEASE = CM_BASE + 33;
 inline constexpr UINT CM_RECREATEWND = CM_BASE + 51;
 
+// Notifications reflected from a parent to the child that sent them.
+inline constexpr UINT CN_BASE = 0xBC00;
+inline constexpr UINT CN_COMMAND = CN_BASE + 0x0111;
+
 // One message as a control's WindowProc sees it; the handler stores its
 // answer in Result.
 struct TMessage {

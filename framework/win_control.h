@@ -51,6 +51,8 @@ class TWinControl : public TControl {
   // a new one when asked.
   void DestroyHandle();
 
+  // Reflects a child's WM_COMMAND back to the child as CN_COMMAND.
+  void WndProc(TMessage& message) override;
   void DefaultHandler(TMessage& message) override;
   void Invalidate() override;
 

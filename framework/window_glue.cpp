@@ -336,3 +336,112 @@ void TCustomForm::CreateParams(TCreateParams& params) {
 }
 
 }  // namespace framework
+
+// ---- standard controls over the platform's classes -------------------------------
+
+#include "framework/button.h"
+#include "framework/edit_controls.h"
+
+namespace framework {
+
+namespace {
+
+// Styles and notifications of the platform's button and edit classes.
+constexpr DWORD kBsPushButton = 0x0;
+constexpr DWORD kBsDefPushButton = 0x1;
+constexpr DWORD kEsMultiline = 0x4;
+constexpr DWORD kEsAutoVScroll = 0x40;
+constexpr DWORD kEsAutoHScroll = 0x80;
+constexpr DWORD kEsReadOnly = 0x800;
+constexpr WORD kBnClicked = 0;
+constexpr WORD kEnChange = 0x300;
+
+std::string WindowText(HWND hwnd) {
+  int length = GetWindowTextLengthW(hwnd);
+  if (length <= 0) return {};
+  std::u16string text(static_cast<std::size_t>(length) + 1, u'\0');
+  int copied = GetWindowTextW(hwnd, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(copied < 0 ? 0 : copied));
+  return platform::Utf16ToUtf8(text);
+}
+
+void SetWindowTextUtf8(HWND hwnd, const std::string& text) {
+  std::u16string wide = platform::Utf8ToUtf16(text);
+  SetWindowTextW(hwnd, wide.c_str());
+}
+
+DWORD BorderExStyle(const TWinControl& c) { return c.Ctl3D() ? WS_EX_CLIENTEDGE : 0; }
+
+}  // namespace
+
+void TWinControl::WndProc(TMessage& message) {
+  if (message.Msg == WM_COMMAND && message.LParam) {
+    TControl* child = FindControl(reinterpret_cast<HWND>(message.LParam));
+    if (child && child != this) {
+      message.Result = child->Perform(CN_COMMAND, message.WParam, message.LParam);
+      return;
+    }
+  }
+  TControl::WndProc(message);
+}
+
+void TButton::CreateParams(TCreateParams& params) {
+  TWinControl::CreateParams(params);
+  params.SystemClass = "button";
+  params.Style |= m_default ? kBsDefPushButton : kBsPushButton;
+}
+
+void TButton::WndProc(TMessage& message) {
+  if (message.Msg == CN_COMMAND && HIWORD(message.WParam) == kBnClicked) {
+    Click();
+    return;
+  }
+  TWinControl::WndProc(message);
+}
+
+void TSpinEdit::CreateParams(TCreateParams& params) {
+  TWinControl::CreateParams(params);
+  params.SystemClass = "edit";
+  params.Caption = m_model.Text();
+  params.Style |= kEsAutoHScroll;
+  params.ExStyle |= BorderExStyle(*this);
+}
+
+void TSpinEdit::WndProc(TMessage& message) {
+  if (message.Msg == WM_CHAR && !TSpinEditModel::AcceptsChar(static_cast<char32_t>(message.WParam))) {
+    MessageBeep(0);
+    return;
+  }
+  if (message.Msg == CN_COMMAND && HIWORD(message.WParam) == kEnChange) {
+    if (m_handle) m_model.SetText(WindowText(m_handle));
+    return;
+  }
+  TWinControl::WndProc(message);
+}
+
+void TSpinEdit::TextChanged() {
+  if (m_handle && WindowText(m_handle) != m_model.Text()) SetWindowTextUtf8(m_handle, m_model.Text());
+}
+
+void TMemo::CreateParams(TCreateParams& params) {
+  TWinControl::CreateParams(params);
+  params.SystemClass = "edit";
+  params.Caption = m_lines->Text();
+  params.Style |= kEsMultiline | kEsAutoVScroll;
+  if (m_readOnly) params.Style |= kEsReadOnly;
+  if (m_scrollBars == TScrollStyle::ssVertical || m_scrollBars == TScrollStyle::ssBoth) params.Style |= WS_VSCROLL;
+  if (m_scrollBars == TScrollStyle::ssHorizontal || m_scrollBars == TScrollStyle::ssBoth) params.Style |= WS_HSCROLL;
+  if (!m_wordWrap) params.Style |= kEsAutoHScroll;
+  if (m_borderStyle == TBorderStyle::bsSingle) {
+    if (Ctl3D())
+      params.ExStyle |= WS_EX_CLIENTEDGE;
+    else
+      params.Style |= WS_BORDER;
+  }
+}
+
+void TMemo::TextChanged() {
+  if (m_handle) SetWindowTextUtf8(m_handle, m_lines->Text());
+}
+
+}  // namespace framework

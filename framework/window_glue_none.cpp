@@ -41,3 +41,19 @@ const TTimer::TDriver& TTimer::DefaultTimerDriver() {
 void TCustomForm::CreateParams(TCreateParams& params) { TWinControl::CreateParams(params); }
 
 }  // namespace framework
+
+#include "framework/button.h"
+#include "framework/edit_controls.h"
+
+namespace framework {
+
+void TWinControl::WndProc(TMessage& message) { TControl::WndProc(message); }
+void TButton::CreateParams(TCreateParams& params) { TWinControl::CreateParams(params); }
+void TButton::WndProc(TMessage& message) { TWinControl::WndProc(message); }
+void TSpinEdit::CreateParams(TCreateParams& params) { TWinControl::CreateParams(params); }
+void TSpinEdit::WndProc(TMessage& message) { TWinControl::WndProc(message); }
+void TSpinEdit::TextChanged() {}
+void TMemo::CreateParams(TCreateParams& params) { TWinControl::CreateParams(params); }
+void TMemo::TextChanged() {}
+
+}  // namespace framework

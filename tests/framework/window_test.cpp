@@ -234,3 +234,45 @@ TEST_F(Windows, TheLoopShowsHandlerErrorsAndGoesOnUntilTheMainFormCloses) {
 
 }  // namespace
 }  // namespace framework
+
+#include "framework/button.h"
+#include "framework/edit_controls.h"
+
+namespace framework {
+namespace {
+
+TEST_F(Windows, AClickReflectedFromTheParentRunsOnClick) {
+  TFrmTest form;
+  auto* button = new TButton(&form);
+  button->SetParent(&form);
+  int clicks = 0;
+  button->OnClick = TMethod{"t1Click", [&](TObject* sender) { clicks += sender == button; }};
+  HWND h = button->Handle();
+  ASSERT_NE(h, nullptr);
+  SendMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(0, 0 /* BN_CLICKED */), reinterpret_cast<LPARAM>(h));
+  EXPECT_EQ(clicks, 1);
+  SendMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(0, 5 /* another notification */), reinterpret_cast<LPARAM>(h));
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Windows, TypedLettersNeverReachTheMinutesField) {
+  struct Field : TSpinEdit {
+    using TSpinEdit::TSpinEdit;
+    void DefaultHandler(TMessage& m) override {
+      if (m.Msg == WM_CHAR) reached.push_back(static_cast<char32_t>(m.WParam));
+      TSpinEdit::DefaultHandler(m);
+    }
+    std::u32string reached;
+  };
+  TFrmTest form;
+  auto* field = new Field(&form);
+  field->SetParent(&form);
+  HWND h = field->Handle();
+  ASSERT_NE(h, nullptr);
+  for (char32_t c : std::u32string(U"1a-+.x\r\b9é "))
+    SendMessageW(h, WM_CHAR, static_cast<WPARAM>(c), 0);
+  EXPECT_EQ(field->reached, U"1-+.\b9");
+}
+
+}  // namespace
+}  // namespace framework
