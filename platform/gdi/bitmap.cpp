@@ -45,10 +45,20 @@ std::uint32_t ReadPixel(const std::uint8_t* row, int x, int bpp) {
 
 // A DIB header we can read or write: 24 or 32 bits, uncompressed (or the
 // standard 32-bit bitfields), sane size.
-bool SupportedDib(const BITMAPINFOHEADER& h) {
+bool SupportedDib(const BITMAPINFO& info) {
+  const BITMAPINFOHEADER& h = info.bmiHeader;
   if (h.biSize < sizeof(BITMAPINFOHEADER)) return false;
   if (h.biBitCount != 24 && h.biBitCount != 32) return false;
-  if (h.biCompression != BI_RGB && !(h.biCompression == BI_BITFIELDS && h.biBitCount == 32)) return false;
+  if (h.biCompression == BI_BITFIELDS) {
+    // The three masks follow the header (the platform's layout); only the
+    // ordinary 8-8-8 layout is ours.
+    if (h.biBitCount != 32) return false;
+    DWORD masks[3];
+    std::memcpy(masks, reinterpret_cast<const std::uint8_t*>(&info) + h.biSize, sizeof masks);
+    if (masks[0] != 0x00FF0000u || masks[1] != 0x0000FF00u || masks[2] != 0x000000FFu) return false;
+  } else if (h.biCompression != BI_RGB) {
+    return false;
+  }
   if (h.biHeight == INT32_MIN) return false;
   return SizeOk(h.biWidth, h.biHeight < 0 ? -h.biHeight : h.biHeight);
 }
@@ -89,7 +99,7 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
 
 HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section, DWORD) {
   if (bits) *bits = nullptr;
-  if (!info || section || usage != DIB_RGB_COLORS || !SupportedDib(info->bmiHeader)) return nullptr;
+  if (!info || section || usage != DIB_RGB_COLORS || !SupportedDib(*info)) return nullptr;
   const BITMAPINFOHEADER& h = info->bmiHeader;
   const int width = h.biWidth, height = h.biHeight < 0 ? -h.biHeight : h.biHeight;
   auto b = std::make_unique<BitmapObject>();
@@ -161,7 +171,7 @@ int GetDIBits(HDC, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINF
 
 int SetDIBits(HDC, HBITMAP bitmap, UINT start, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage) {
   BitmapObject* b = FindBitmap(bitmap);
-  if (!b || !bits || !info || usage != DIB_RGB_COLORS || !SupportedDib(info->bmiHeader)) return 0;
+  if (!b || !bits || !info || usage != DIB_RGB_COLORS || !SupportedDib(*info)) return 0;
   SyncFromDib(*b);
   Surface& s = *b->pixels;
   const BITMAPINFOHEADER& h = info->bmiHeader;

@@ -208,3 +208,30 @@ TEST(Bitmaps, PixelsOutsideTheBitmapAreInvalid) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Bitmaps, BitfieldSectionsNeedTheOrdinaryMasks) {
+  struct {
+    BITMAPINFOHEADER h;
+    DWORD masks[3];
+  } info{};
+  info.h.biSize = sizeof(BITMAPINFOHEADER);
+  info.h.biWidth = 2;
+  info.h.biHeight = -2;
+  info.h.biPlanes = 1;
+  info.h.biBitCount = 32;
+  info.h.biCompression = BI_BITFIELDS;
+  info.masks[0] = 0x00FF0000u;
+  info.masks[1] = 0x0000FF00u;
+  info.masks[2] = 0x000000FFu;
+  void* bits = nullptr;
+  HBITMAP b = CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
+  EXPECT_NE(b, nullptr);
+  DeleteObject(b);
+  info.masks[0] = 0x0000F800u;  // 5-6-5 style: refused rather than drawn wrong
+  EXPECT_EQ(CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0),
+            nullptr);
+}
+
+}  // namespace
