@@ -10,7 +10,8 @@
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
 // A bitmap matching the DC's depth (32 bits; 1 for a DC holding a monochrome bitmap).
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
-// A DIB section of 24 or 32 bits; `*bits` receives the caller-visible pixel
+// A DIB section of 24 or 32 bits (BI_RGB, or BI_BITFIELDS with the ordinary
+// 8-8-8 masks after the header); `*bits` receives the caller-visible pixel
 // memory (rows padded to 4 bytes, bottom-up for a positive height). For 32
 // bits top-down that memory is the bitmap's own pixels; otherwise it is a
 // copy kept in step around every drawing call that touches the bitmap.
