@@ -1,16 +1,25 @@
 #!/bin/sh
-# Starts the program from the folder that holds zvuky/, on the desktop's
-# display (or under Xvfb when there is none, saving a screenshot).
+# `make run`: starts the program from the repository root, which holds
+# zvuky/, on the desktop's display. Without a desktop (no DISPLAY and no
+# WAYLAND_DISPLAY) it says so and exits with 1; set SONIMIRA_XVFB=1 to run
+# it instead on a private Xvfb screen (nothing is shown; useful to check
+# that it starts).
 set -eu
 build=${1:-build}
 root=$(cd "$(dirname "$0")/.." && pwd)
-if [ -x "$root/$build/app/sonimira" ]; then
-  cd "$root"
-  exec "$root/$build/app/sonimira"
+program=$root/$build/app/sonimira
+if [ ! -x "$program" ]; then
+  echo "run: $program is missing; build it first (make build)" >&2
+  exit 1
 fi
-# Until the program exists: the window layer's demo window, else the
-# drawing layer's demo.
-if [ -x "$root/$build/tools/user_demo/user_demo" ]; then
-  exec "$root/$build/tools/user_demo/user_demo"
+cd "$root"
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec "$program"
 fi
-exec "$root/$build/tools/gdi_demo/gdi_demo" "$root/$build/gdi-demo.png"
+if [ -z "${SONIMIRA_XVFB:-}" ]; then
+  echo "run: there is no desktop display (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
+  echo "run: start Sonimira from a graphical session, or set SONIMIRA_XVFB=1 to run it under Xvfb." >&2
+  exit 1
+fi
+command -v xvfb-run >/dev/null || { echo "run: xvfb-run is not installed" >&2; exit 1; }
+exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$program"
