@@ -91,6 +91,9 @@ class TControl : public TComponent {
 
   // Asks for a repaint; the windowed layer fills it in.
   virtual void Invalidate() {}
+  // Draws the control into `dc`, whose origin is the control's top-left
+  // corner (graphic controls are painted this way by their parent).
+  virtual void Paint(HDC /*dc*/) {}
 
  protected:
   // Hooks for descendants: the state named changed.

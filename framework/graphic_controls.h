@@ -30,6 +30,8 @@ class TLabel : public TGraphicControl {
   bool WordWrap() const { return m_wordWrap; }
   void SetWordWrap(bool w) { m_wordWrap = w; }
 
+  void Paint(HDC dc) override;
+
  private:
   TAlignment m_alignment = TAlignment::taLeftJustify;
   bool m_autoSize = true;
@@ -58,6 +60,9 @@ class TImage : public TGraphicControl {
   void SetStretch(bool s) { m_stretch = s; }
   bool Transparent() const { return m_transparent; }
   void SetTransparent(bool t) { m_transparent = t; }
+
+  // Draws the JPEG or BMP picture, stretched when Stretch.
+  void Paint(HDC dc) override;
 
  private:
   TGraphicData m_picture;
@@ -95,6 +100,11 @@ class TGauge : public TGraphicControl {
   void AddProgress(int v) { m_model.AddProgress(v); }
 
   TGaugeModel& Model() { return m_model; }
+
+  // Off screen, then copied in one step: inside a one-pixel border the
+  // background colour, then from the left a bar of the fore colour whose
+  // width is TGaugeModel::BarWidth of the inner width.
+  void Paint(HDC dc) override;
 
  private:
   TGaugeModel m_model;

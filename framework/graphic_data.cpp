@@ -8,6 +8,7 @@ namespace framework {
 
 void TGraphicData::SetData(std::span<const std::uint8_t> data) {
   m_data.assign(data.begin(), data.end());
+  Decoded.reset();
   if (OnChange) OnChange();
 }
 

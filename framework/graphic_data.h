@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 
 #include "framework/filer.h"
@@ -23,6 +24,8 @@ class TGraphicData {
 
   // Called after every change.
   std::function<void()> OnChange;
+  // The decoded picture, kept by the drawing side; dropped with the data.
+  std::shared_ptr<void> Decoded;
 
  private:
   TBytes m_data;

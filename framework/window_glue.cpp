@@ -374,7 +374,24 @@ DWORD BorderExStyle(const TWinControl& c) { return c.Ctl3D() ? WS_EX_CLIENTEDGE 
 
 }  // namespace
 
+void PaintFrameworkWindow(TWinControl& control, HDC dc);
+void EraseFrameworkWindow(TWinControl& control, HDC dc);
+
 void TWinControl::WndProc(TMessage& message) {
+  // A window of no platform class paints itself: background, then the
+  // graphic controls on it.
+  if (!m_defWndProc && m_handle && message.Msg == WM_ERASEBKGND) {
+    EraseFrameworkWindow(*this, reinterpret_cast<HDC>(message.WParam));
+    message.Result = 1;
+    return;
+  }
+  if (!m_defWndProc && m_handle && message.Msg == WM_PAINT) {
+    PAINTSTRUCT ps{};
+    HDC dc = BeginPaint(m_handle, &ps);
+    if (dc) PaintFrameworkWindow(*this, dc);
+    EndPaint(m_handle, &ps);
+    return;
+  }
   if (message.Msg == WM_COMMAND && message.LParam) {
     TControl* child = FindControl(reinterpret_cast<HWND>(message.LParam));
     if (child && child != this) {

@@ -57,3 +57,13 @@ void TMemo::CreateParams(TCreateParams& params) { TWinControl::CreateParams(para
 void TMemo::TextChanged() {}
 
 }  // namespace framework
+
+#include "framework/graphic_controls.h"
+
+namespace framework {
+
+void TGauge::Paint(HDC) {}
+void TLabel::Paint(HDC) {}
+void TImage::Paint(HDC) {}
+
+}  // namespace framework

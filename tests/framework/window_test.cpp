@@ -276,3 +276,56 @@ TEST_F(Windows, TypedLettersNeverReachTheMinutesField) {
 
 }  // namespace
 }  // namespace framework
+
+#include <cstdlib>
+
+#include "framework/definition.h"
+#include "framework/graphic_controls.h"
+#include "framework/register_classes.h"
+#include "platform/gdi/gdi.h"
+#include "tests/framework/main_window_classes.h"
+
+namespace framework {
+namespace {
+
+TEST_F(Windows, TheMainWindowPaintsItsGaugeBarAfterTicks) {
+  RegisterFrameworkClasses();
+  RegisterClass(test::TMediaPlayer::StaticClass());
+  test::TFrmMain form;
+  ReadDefinitionFile(form, std::string(SONIMIRA_RESOURCES) + "/FrmMain.def");
+  form.Show();
+  HWND h = form.Handle();
+  ASSERT_NE(h, nullptr);
+  RECT client{};
+  GetClientRect(h, &client);
+  EXPECT_EQ(client.right, 532);
+  EXPECT_EQ(client.bottom, 397);
+
+  auto& gauge = dynamic_cast<TGauge&>(*form.FindComponent("progress"));
+  gauge.SetMaxValue(600);
+  // The bar after n one-second ticks: inner width 463, PercentDone truncated.
+  struct Case {
+    int ticks;
+    int bar;
+  };
+  int done = 0;
+  for (Case c : {Case{5, 0}, Case{6, 4}, Case{300, 231}, Case{600, 463}}) {
+    for (; done < c.ticks; ++done) gauge.AddProgress(1);
+    UpdateWindow(h);
+    HDC dc = GetDC(h);
+    const int y = 306;
+    EXPECT_EQ(GetPixel(dc, 32, y), RGB(0, 0, 0)) << "left border";
+    if (c.bar > 0) {
+      EXPECT_EQ(GetPixel(dc, 33, y), RGB(230, 230, 230)) << c.ticks;
+      EXPECT_EQ(GetPixel(dc, 33 + c.bar - 1, y), RGB(230, 230, 230)) << c.ticks;
+    }
+    if (c.bar < 463) {
+      EXPECT_EQ(GetPixel(dc, 33 + c.bar, y), RGB(255, 255, 255)) << c.ticks;
+    }
+    ReleaseDC(h, dc);
+  }
+  if (const char* out = std::getenv("SONIMIRA_SCREENSHOT")) m_display.SaveScreenPng(out);
+}
+
+}  // namespace
+}  // namespace framework
