@@ -43,8 +43,9 @@ void PaintNonClientScrollBars(HWND hwnd, HDC windowDc);
 // (arrows and page areas repeat on a timer, the thumb drags), sending
 // WM_HSCROLL / WM_VSCROLL to the window, until the button is released.
 void TrackNonClientScrollBar(HWND hwnd, WPARAM hit, POINT screen);
-// The window procedure of any class can hand these two messages here; the
-// answer tells whether they were handled.
+// The window procedure of any class can hand WM_NCPAINT (menu bar and
+// scroll bars painted after the standard frame) and WM_NCLBUTTONDOWN on a
+// scroll bar here; the answer tells whether they were handled.
 bool HandleNonClientScrollMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 // A bar's place and looks, shared by non-client bars and controls.

@@ -6,6 +6,7 @@
 
 #include "platform/base/rect.h"
 #include "platform/user/user.h"
+#include "platform/user/widgets/menu_bar.h"
 
 namespace platform::user::widgets {
 
@@ -175,6 +176,7 @@ bool HandleNonClientScrollMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
     case WM_NCPAINT: {
       result = DefWindowProcW(hwnd, msg, wParam, lParam);
       if (HDC dc = GetWindowDC(hwnd)) {
+        PaintMenuBar(hwnd, dc);
         PaintNonClientScrollBars(hwnd, dc);
         ReleaseDC(hwnd, dc);
       }

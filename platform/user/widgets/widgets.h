@@ -14,3 +14,4 @@
 #include "platform/user/widgets/scroll_bars.h"
 #include "platform/user/widgets/dialog_calls.h"
 #include "platform/user/widgets/message_box.h"
+#include "platform/user/widgets/menu_bar.h"
