@@ -21,7 +21,11 @@ using widgets_test::Seen;
 
 constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
-class MenuLoopTest : public widgets_test::WidgetsFixture {};
+class MenuLoopTest : public widgets_test::WidgetsFixture {
+ public:
+  using HeadlessFixture::Press;
+  using HeadlessFixture::WindowPoint;
+};
 
 TEST_F(MenuLoopTest, SystemMenuFromTheCaptionChoosesAnOwnerDrawnClose) {
   HWND owner = MakeOwner(kMainStyle);
@@ -119,6 +123,39 @@ TEST_F(MenuLoopTest, ThePopupWindowIsAPlatformPopupNotAChild) {
   EXPECT_EQ(item.left, window.left + 3);
   EXPECT_EQ(item.top, window.top + 3);
   DestroyWindow(owner);
+}
+
+// The system menu opens from the caption, its icon and Alt+Space.
+TEST_F(MenuLoopTest, SystemMenuOpensFromEachPlace) {
+  struct Case {
+    const char* how;
+    std::function<void(MenuLoopTest&, HWND)> open;
+  };
+  const Case cases[] = {
+      {"right click on the caption",
+       [](MenuLoopTest& t, HWND w) { t.Press(t.WindowPoint(w, POINT{80, 10}), platform::display::MouseButton::Right); }},
+      {"click on the icon",
+       [](MenuLoopTest& t, HWND w) {
+         const POINT p = t.WindowPoint(w, POINT{10, 10});
+         SendMessageW(w, WM_NCLBUTTONDOWN, HTSYSMENU, MAKELPARAM(p.x, p.y));
+       }},
+      {"Alt+Space", [](MenuLoopTest&, HWND w) { SendMessageW(w, WM_SYSCHAR, ' ', 1 << 29); }},
+  };
+  for (const Case& c : cases) {
+    HWND owner = MakeOwner(kMainStyle);
+    PumpUntilIdle();
+    HMENU shown = nullptr;
+    Script({[&] {
+      shown = reinterpret_cast<HMENU>(SendMessageW(MenuWindow(), MN_GETHMENU, 0, 0));
+      Display().PressKey(VK_ESCAPE);
+    }});
+    c.open(*this, owner);
+    EXPECT_EQ(shown, GetSystemMenu(owner, FALSE)) << c.how;
+    EXPECT_TRUE(ScriptDone()) << c.how;
+    Display().ReleaseMouse(platform::display::MouseButton::Right, 0, 0);
+    PumpUntilIdle();
+    DestroyWindow(owner);
+  }
 }
 
 // Cancelling: no command, the closing notification, nothing left open.
