@@ -25,7 +25,7 @@ test: build
 
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target bench
-	@for b in $(BUILD)/tests/*/*_bench $(BUILD)/tests/*/*/*_bench; do [ -x "$$b" ] && "$$b" || true; done
+	@find $(BUILD)/tests -type f -name "*_bench" -perm -u+x | sort | while read -r b; do echo "== $$b"; "$$b"; done
 
 # The unit tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps

@@ -19,13 +19,16 @@ class HandleTable {
   // table (a brush, say) is never mistaken for one of another (a font).
   explicit HandleTable(unsigned tag) : m_tag(tag & 0xF) {}
 
-  // Takes ownership of `object`; returns its handle value (never 0).
+  // Takes ownership of `object`; returns its handle value, or 0 when the
+  // table is full (kMaxObjects alive at once), as the platform runs out of
+  // handles.
   std::uintptr_t Add(std::unique_ptr<T> object) {
     std::uint32_t index;
     if (!m_free.empty()) {
       index = m_free.back();
       m_free.pop_back();
     } else {
+      if (m_slots.size() >= kMaxObjects) return 0;
       index = static_cast<std::uint32_t>(m_slots.size());
       m_slots.push_back(Slot{});
     }
@@ -56,6 +59,8 @@ class HandleTable {
     m_free.push_back(IndexOf(handle));
     return object;
   }
+
+  static constexpr std::size_t kMaxObjects = 0xFFFF;  // the index field's range
 
   std::size_t Count() const { return m_slots.size() - m_free.size(); }
 

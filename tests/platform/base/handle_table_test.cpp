@@ -40,3 +40,21 @@ TEST(HandleTable, CountAndVisitLiveObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HandleTable, FullTableRefusesInsteadOfReusingLiveHandles) {
+  platform::HandleTable<int> table(4);
+  std::uintptr_t last = 0;
+  for (std::size_t i = 0; i < platform::HandleTable<int>::kMaxObjects; ++i) {
+    last = table.Add(std::make_unique<int>(static_cast<int>(i)));
+    ASSERT_NE(last, 0u) << i;
+  }
+  EXPECT_EQ(table.Add(std::make_unique<int>(-1)), 0u);
+  ASSERT_NE(table.Get(last), nullptr);
+  EXPECT_EQ(*table.Get(last), static_cast<int>(platform::HandleTable<int>::kMaxObjects - 1));
+  ASSERT_TRUE(table.Remove(last));
+  EXPECT_NE(table.Add(std::make_unique<int>(7)), 0u);
+}
+
+}  // namespace
