@@ -75,6 +75,25 @@ void BM_TypeIntoEdit(benchmark::State& state) {
 }
 BENCHMARK(BM_TypeIntoEdit)->Unit(benchmark::kMicrosecond);
 
+// The same with a megabyte of wrapped text before the caret.
+void BM_TypeIntoMegabyteMemo(benchmark::State& state) {
+  Desk desk;
+  HWND memo = CreateWindowExW(WS_EX_CLIENTEDGE, u"edit", u"", WS_CHILD | WS_VISIBLE | ES_MULTILINE | WS_VSCROLL, 20,
+                              20, 300, 200, desk.window, reinterpret_cast<HMENU>(1), GetModuleHandleW(nullptr), nullptr);
+  std::u16string big;
+  while (big.size() < (1u << 20)) big += u"Klidné poslouchání, dlouhý text. ";
+  SendMessageW(memo, EM_LIMITTEXT, 0, 0);
+  SetWindowTextW(memo, big.c_str());
+  SetFocus(memo);
+  SendMessageW(memo, EM_SETSEL, big.size(), big.size());
+  Desk::Pump();
+  for (auto _ : state) {
+    desk.display->TypeText("a");
+    Desk::Pump();
+  }
+}
+BENCHMARK(BM_TypeIntoMegabyteMemo)->Unit(benchmark::kMillisecond);
+
 void BM_MessageBoxOpenAndClose(benchmark::State& state) {
   Desk desk;
   desk.display->SetIdleHandler([&desk] { return desk.display->PressKey(0x0D) && desk.display->ReleaseKey(0x0D); });
