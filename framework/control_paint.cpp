@@ -108,7 +108,28 @@ void TLabel::Paint(HDC dc) {
   DeleteObject(font);
 }
 
+// The icon of an icon picture, made once per picture data.
+static HICON PictureIcon(TGraphicData& picture) {
+  struct CachedIcon {
+    HICON icon = nullptr;
+    ~CachedIcon() {
+      if (icon) DestroyIcon(icon);
+    }
+  };
+  if (!picture.Decoded) {
+    auto cached = std::make_shared<CachedIcon>();
+    cached->icon = platform::gdi::LoadIconFromMemory(picture.Data(), 0, 0);
+    picture.Decoded = cached;
+  }
+  return static_cast<CachedIcon*>(picture.Decoded.get())->icon;
+}
+
 void TImage::Paint(HDC dc) {
+  if (m_picture.Format() == TGraphicFormat::Icon) {
+    // The 32-pixel image at its own size (a picture sized to it shows whole).
+    if (HICON icon = PictureIcon(m_picture)) DrawIconEx(dc, 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL);
+    return;
+  }
   int pw = 0;
   int ph = 0;
   HBITMAP bitmap = PictureBitmap(m_picture, pw, ph);
