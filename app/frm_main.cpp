@@ -13,6 +13,9 @@
 #include "framework/graphic_controls.h"
 #include "framework/register_classes.h"
 #include "framework/timer.h"
+#ifdef SONIMIRA_HAS_SKIN_DATA
+#include "skin/data/skin_data_class.h"
+#endif
 
 namespace sonimira {
 
@@ -68,6 +71,9 @@ void RegisterProgramClasses() {
   framework::RegisterFrameworkClasses();
   framework::RegisterClass(TMediaPlayer::StaticClass());
   framework::RegisterClass(TFrmMain::StaticClass());
+#ifdef SONIMIRA_HAS_SKIN_DATA
+  skin::RegisterSkinDataClass();
+#endif
 }
 
 framework::TReadOptions EmbeddedReadOptions() {

@@ -5,6 +5,7 @@
 
 #include "app/frm_main.h"
 #include "app/media_player_component.h"
+#include "app/message_box_proc.h"
 #include "framework/application.h"
 #include "platform/user/widgets/register.h"
 
@@ -15,6 +16,7 @@ int RunProgram() {
   platform::user::RegisterStandardControls();
   RouteMediaNotificationsToWindows();
   app.Initialize();
+  UsePlatformMessageBoxes();
   app.SetTitle("Sonimira");
   TFrmMain* FrmMain = nullptr;
   try {

@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/about_text.h"
 #include "app/media_player_component.h"
+#include "app/message_box_proc.h"
+#include "platform/user/widgets/dialog_calls.h"
+#include "platform/user/widgets/message_box.h"
 #include "framework/application.h"
 #include "framework/button.h"
 #include "framework/edit_controls.h"
 #include "framework/graphic_controls.h"
 #include "framework/timer.h"
+#include "platform/base/utf.h"
 #include "tests/app/app_fixture.h"
 
 namespace sonimira::test {
@@ -182,6 +187,49 @@ TEST_F(Period, TheAboutMessageShowsNineLinesAndThePeriodGoesOnWhileItIsOpen) {
   EXPECT_EQ(progressSeen, 7) << "the timer counts while the box is open";
   EXPECT_GT(Peak(m_lastSound), 0.01f) << "the sound plays while the box is open";
   EXPECT_EQ(TakeCommands(), std::vector<UINT>{}) << "About sends the device nothing";
+  EXPECT_EQ(Form().PeriodActive(), 1);
+  EXPECT_EQ(Form().MediaPlayer().Device().Mode(), mpPlaying);
+}
+
+// The real modal box of the platform, driven from the headless display's
+// idle handler: while it is open the clock runs on (the box's own loop
+// dispatches the timer and the sound's notifications), then Enter closes it.
+TEST_F(Period, ThePlatformAboutBoxIsModalWhileThePeriodGoesOn) {
+  framework::Application().MessageBoxProc = ShowPlatformMessageBox;
+  ClickControl(Form().SoundButton(1));
+  ASSERT_EQ(Form().PeriodActive(), 1);
+  std::string boxText;
+  std::string boxCaption;
+  int secondsWhileOpen = 0;
+  Display().SetIdleHandler([&] {
+    HWND box = FindWindowW(platform::user::widgets::kDialogClass, nullptr);
+    if (!box) return false;
+    if (boxText.empty()) {
+      char16_t text[512] = {};
+      GetDlgItemTextW(box, platform::user::widgets::kMessageTextId, text, 512);
+      boxText = platform::Utf16ToUtf8(text);
+      char16_t caption[64] = {};
+      GetWindowTextW(box, caption, 64);
+      boxCaption = platform::Utf16ToUtf8(caption);
+      if (std::getenv("SONIMIRA_SAVE_SHOTS")) SavePng("about_box");
+    }
+    if (secondsWhileOpen < 4) {
+      ++secondsWhileOpen;
+      Display().Clock().Advance(1000);
+      m_audio->CatchUpTo(Display().Clock().NowMs());
+      return true;
+    }
+    return Display().PressKey(0x0D) && Display().ReleaseKey(0x0D);
+  });
+  ClickControl(Form().Button1());
+  Display().SetIdleHandler(nullptr);
+  EXPECT_EQ(boxCaption, "Sonimira");
+  std::string lines = AboutText();  // the box shows its lines broken at each CR
+  std::replace(lines.begin(), lines.end(), '\r', '\n');
+  EXPECT_EQ(boxText, lines);
+  EXPECT_EQ(secondsWhileOpen, 4);
+  EXPECT_EQ(Form().progress().Progress(), 4) << "the timer counted while the box was open";
+  EXPECT_EQ(FindWindowW(platform::user::widgets::kDialogClass, nullptr), nullptr) << "Enter closed the box";
   EXPECT_EQ(Form().PeriodActive(), 1);
   EXPECT_EQ(Form().MediaPlayer().Device().Mode(), mpPlaying);
 }
