@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/filer.h"
 
@@ -35,6 +36,10 @@ struct TReadOptions {
   std::string SourceName = "definition";
   // Loads a binary file referenced by name; nothing when it cannot.
   std::function<std::optional<TBytes>(const std::string& fileName)> LoadBinary;
+  // Objects of these classes are checked for form and then left out (with
+  // everything nested in them): for programs and tests that do not link the
+  // layer a class lives in.
+  std::vector<std::string> SkipClasses;
 };
 
 // Reads `text` into the existing `root`: the outer object's class must be

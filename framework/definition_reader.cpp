@@ -101,7 +101,7 @@ class Reader {
 
   // At "object": reads one object up to and including its "end". `parent`
   // is the enclosing component, nullptr for the root.
-  void ReadObject(TComponent* parent, int depth) {
+  void ReadObject(TComponent* parent, int depth, bool skip = false) {
     if (depth > kMaxDepth) Fail(m_token.Line, "objects nested too deeply");
     if (!IsWord("object")) Fail(m_token.Line, "expected 'object'");
     Advance();
@@ -112,6 +112,14 @@ class Reader {
     int classLine = m_token.Line;
     std::string className = Expect(TokenKind::Identifier, "expected a class name after ':'");
 
+    if (parent && !skip) {
+      for (const std::string& skipped : m_options.SkipClasses)
+        if (SameText(skipped, className)) skip = true;
+    }
+    if (skip) {
+      SkipBody(name, depth);
+      return;
+    }
     TComponent* instance = parent ? CreateChild(className, classLine) : &m_root;
     if (!parent && !SameText(className, m_root.ClassName()))
       Fail(classLine, "the definition is for a " + className + ", not for a " + m_root.ClassName());
@@ -138,6 +146,29 @@ class Reader {
       if (m_token.Kind != TokenKind::Identifier)
         Fail(m_token.Line, "expected a property name, 'object' or 'end'");
       ReadProperty(*instance);
+    }
+  }
+
+  // The rest of a left-out object: its syntax is still checked.
+  void SkipBody(const std::string& name, int depth) {
+    for (;;) {
+      if (IsWord("end")) {
+        Advance();
+        return;
+      }
+      if (IsWord("object")) {
+        ReadObject(&m_root, depth + 1, true);
+        continue;
+      }
+      if (m_token.Kind == TokenKind::End)
+        Fail(m_token.Line, "unexpected end of the definition: '" + name + "' has no 'end'");
+      if (m_token.Kind != TokenKind::Identifier)
+        Fail(m_token.Line, "expected a property name, 'object' or 'end'");
+      Advance();
+      int equalsLine = m_token.Line;
+      ExpectSymbol('=', "expected '=' after property name");
+      if (m_token.Line != equalsLine) Fail(equalsLine, "expected a value after '='");
+      ReadValue();
     }
   }
 

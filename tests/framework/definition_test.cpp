@@ -246,3 +246,39 @@ TEST_F(Definition, CommentsAndBlankLinesAreIgnored) {
 
 }  // namespace
 }  // namespace framework
+
+namespace framework {
+namespace {
+
+TEST(DefinitionSkip, ObjectsOfSkippedClassesAreLeftOutButStillChecked) {
+  RegisterClass(test::TWidget::StaticClass());
+  TReadOptions options;
+  options.SourceName = "Panel.def";
+  options.SkipClasses = {"TSkinData"};
+  const char* text =
+      "object P: TPanelRoot\n"
+      "  object Skin: TSkinData\n"
+      "    Active = True\n"
+      "    SkinStream = file \"Skin.bin\"\n"
+      "    object Inner: TWhatever\n"
+      "    end\n"
+      "  end\n"
+      "  object W: TWidget\n"
+      "  end\n"
+      "end\n";
+  test::TPanelRoot root;
+  ReadDefinition(root, text, options);
+  ASSERT_EQ(root.ComponentCount(), 1);
+  EXPECT_EQ(root.Components(0)->Name(), "W");
+
+  test::TPanelRoot broken;
+  try {
+    ReadDefinition(broken, "object P: TPanelRoot\n  object Skin: TSkinData\n    Active True\n  end\nend\n", options);
+    ADD_FAILURE();
+  } catch (const EReadError& e) {
+    EXPECT_STREQ(e.what(), "Panel.def:3: expected '=' after property name");
+  }
+}
+
+}  // namespace
+}  // namespace framework

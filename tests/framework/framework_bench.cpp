@@ -40,6 +40,7 @@ const Resources& Loaded() {
 framework::TReadOptions Options() {
   framework::TReadOptions o;
   o.SourceName = "FrmMain.def";
+  o.SkipClasses = {"TSkinData"};  // a layer above the framework
   o.LoadBinary = [](const std::string& name) -> std::optional<TBytes> {
     auto it = Loaded().files.find(name);
     if (it == Loaded().files.end()) return std::nullopt;

@@ -30,6 +30,31 @@ std::string ReadText(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The skin component lives in a layer above the framework: the definition
+// is read without it, and compared without its block.
+TReadOptions MainWindowOptions() {
+  TReadOptions o;
+  o.SourceName = "FrmMain.def";
+  o.LoadBinary = [](const std::string& name) -> std::optional<TBytes> {
+    std::string data = ReadText(kResources + "/" + name);
+    if (data.empty()) return std::nullopt;
+    return TBytes(data.begin(), data.end());
+  };
+  o.SkipClasses = {"TSkinData"};
+  return o;
+}
+
+void ReadMainWindow(TComponent& form) {
+  ReadDefinition(form, ReadText(kResources + "/FrmMain.def"), MainWindowOptions());
+}
+
+std::string WithoutSkinComponent(std::string text) {
+  std::size_t start = text.find("  object SkinData1: TSkinData\n");
+  if (start == std::string::npos) return text;
+  std::size_t end = text.find("\n  end\n", start);
+  return text.erase(start, end + 7 - start);
+}
+
 // Width and height from a JPEG's start-of-frame marker.
 std::pair<int, int> JpegSize(const TBytes& d) {
   std::size_t i = 2;
@@ -49,7 +74,7 @@ class MainWindowDefinition : public ::testing::Test {
   void SetUp() override {
     RegisterFrameworkClasses();
     RegisterClass(TMediaPlayer::StaticClass());
-    ReadDefinitionFile(form, kResources + "/FrmMain.def");
+    ReadMainWindow(form);
   }
   template <typename T>
   T& Get(const char* name) {
@@ -238,7 +263,7 @@ TEST_F(MainWindowDefinition, WritingItBackGivesTheSameFiles) {
   std::map<std::string, TBytes> saved;
   TWriteOptions options;
   options.SaveBinary = [&](const std::string& name, const TBytes& data) { saved[name] = data; };
-  EXPECT_EQ(WriteDefinition(form, options), ReadText(kResources + "/FrmMain.def"));
+  EXPECT_EQ(WriteDefinition(form, options), WithoutSkinComponent(ReadText(kResources + "/FrmMain.def")));
   ASSERT_EQ(saved.size(), 5u);
   for (const auto& [name, data] : saved) {
     std::string original = ReadText(kResources + "/" + name);
@@ -251,7 +276,7 @@ TEST(MainWindowScaling, AScreenOfAnotherDensityScalesTheWindowAndItsControls) {
   RegisterClass(TMediaPlayer::StaticClass());
   Screen().SetPixelsPerInch(120);
   TFrmMain form;
-  ReadDefinitionFile(form, kResources + "/FrmMain.def");
+  ReadMainWindow(form);
   Screen().SetPixelsPerInch(96);
   EXPECT_EQ(form.ClientWidth(), 665);
   EXPECT_EQ(form.ClientHeight(), 496);

@@ -2,6 +2,8 @@
 // read, windows created, pictures decoded, everything painted once.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+
 #include "framework/definition.h"
 #include "framework/register_classes.h"
 #include "platform/display/headless/headless_backend.h"
@@ -19,7 +21,16 @@ void BM_MainWindowShownAndPainted(benchmark::State& state) {
   platform::user::UseBackend(&display);
   for (auto _ : state) {
     framework::test::TFrmMain form;
-    framework::ReadDefinitionFile(form, std::string(SONIMIRA_RESOURCES) + "/FrmMain.def");
+    framework::TReadOptions options;
+    options.LoadBinary = [](const std::string& name) -> std::optional<framework::TBytes> {
+      std::ifstream in(std::string(SONIMIRA_RESOURCES) + "/" + name, std::ios::binary);
+      if (!in) return std::nullopt;
+      std::string data((std::istreambuf_iterator<char>(in)), {});
+      return framework::TBytes(data.begin(), data.end());
+    };
+    options.SkipClasses = {"TSkinData"};  // a layer above the framework
+    std::ifstream def(std::string(SONIMIRA_RESOURCES) + "/FrmMain.def", std::ios::binary);
+    framework::ReadDefinition(form, std::string((std::istreambuf_iterator<char>(def)), {}), options);
     form.Show();
     UpdateWindow(form.Handle());
     platform::user::PumpPending();

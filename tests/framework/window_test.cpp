@@ -278,6 +278,7 @@ TEST_F(Windows, TypedLettersNeverReachTheMinutesField) {
 }  // namespace framework
 
 #include <cstdlib>
+#include <fstream>
 
 #include "framework/definition.h"
 #include "framework/graphic_controls.h"
@@ -292,7 +293,17 @@ TEST_F(Windows, TheMainWindowPaintsItsGaugeBarAfterTicks) {
   RegisterFrameworkClasses();
   RegisterClass(test::TMediaPlayer::StaticClass());
   test::TFrmMain form;
-  ReadDefinitionFile(form, std::string(SONIMIRA_RESOURCES) + "/FrmMain.def");
+  TReadOptions options;
+  options.SourceName = "FrmMain.def";
+  options.LoadBinary = [](const std::string& name) -> std::optional<TBytes> {
+    std::ifstream in(std::string(SONIMIRA_RESOURCES) + "/" + name, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string data((std::istreambuf_iterator<char>(in)), {});
+    return TBytes(data.begin(), data.end());
+  };
+  options.SkipClasses = {"TSkinData"};  // a layer above the framework
+  std::ifstream def(std::string(SONIMIRA_RESOURCES) + "/FrmMain.def", std::ios::binary);
+  ReadDefinition(form, std::string((std::istreambuf_iterator<char>(def)), {}), options);
   form.Show();
   HWND h = form.Handle();
   ASSERT_NE(h, nullptr);
