@@ -422,6 +422,7 @@ void TSkinData::Build(const TQuickIni& ini, const TSkinReader& reader) {
 
   // 12-13.
   FaceBrushColour = t.ButtonFace;
+  RecreateFaceBrush();
   SkinEmpty = false;
 }
 

@@ -4,7 +4,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "framework/filer.h"
+#include "framework/form.h"
+#include "platform/gdi/gdi.h"
+#include "platform/user/user.h"
 #include "skin/data/builtin_bitmaps.h"
+#include "skin/data/gdi_bridge.h"
 #include "skin/data/quick_ini.h"
 #include "skin/data/skin3rd_defaults.h"
 #include "skin/data/skin_manager_interface.h"
@@ -12,20 +17,60 @@
 
 namespace skin {
 
-TSkinData::TSkinData()
-    : MenuGlyphs(BuiltinTesseraMenu()),
+TSkinData::TSkinData(framework::TComponent* owner)
+    : framework::TComponent(owner),
       LeftBorder(std::make_unique<TDataSkinBorder>("Left")),
       RightBorder(std::make_unique<TDataSkinBorder>("Right")),
       TopBorder(std::make_unique<TDataSkinBorder>("Top")),
       BottomBorder(std::make_unique<TDataSkinBorder>("Bottom")),
       Title(std::make_unique<TDataSkinTitle>("Title")),
       Buttons(std::make_unique<TDataSkinButton>("Buttons")),
-      m_skin3rd(DefaultSkin3rd()) {}
+      m_skin3rd(std::make_unique<framework::TStringList>()),
+      m_menuGlyphs(CreateMenuGlyphList(BuiltinTesseraMenu())) {
+  SetSkin3rd(DefaultSkin3rd());
+}
 
 TSkinData::~TSkinData() {
   if (ISkinManager* manager = CurrentSkinManager()) manager->UnregisterSkinData(this);
+  if (m_menuGlyphs) ImageList_Destroy(m_menuGlyphs);
+  if (m_faceBrush) DeleteObject(m_faceBrush);
 }
 
+void TSkinData::SetSkin3rd(const std::vector<std::string>& rows) {
+  m_skin3rd->Clear();
+  for (const auto& row : rows) m_skin3rd->Add(row);
+}
+
+void TSkinData::DefineProperties(framework::TFiler& filer) {
+  filer.DefineBinaryProperty(
+      "SkinStream", [this](std::span<const std::uint8_t> data) { ReadSkinStream(data); },
+      [this] { return WriteSkinStream(); }, true);
+}
+
+void TSkinData::Loaded() {
+  framework::TComponent::Loaded();
+  FinishLoading();
+}
+
+void TSkinData::RecreateFaceBrush() {
+  if (m_faceBrush) DeleteObject(m_faceBrush);
+  m_faceBrush = CreateSolidBrush(PlainSkinColour(Colours.ButtonFace));
+}
+
+void TSkinData::BuildAppIcon() {
+  AppIcon = {};
+  const int cx = GetSystemMetrics(SM_CXSMICON);
+  const int cy = GetSystemMetrics(SM_CYSMICON);
+  HICON icon = nullptr;
+  if (AppIconSource) {
+    icon = AppIconSource(cx, cy);
+  } else if (auto* form = dynamic_cast<framework::TCustomForm*>(Owner()); form && !form->Icon().Empty()) {
+    icon = platform::gdi::LoadIconFromMemory(form->Icon().Data(), cx, cy);
+  }
+  if (!icon) return;
+  AppIcon = IconToSkinBitmap(icon, cx, cy);
+  DestroyIcon(icon);
+}
 void TSkinData::ReadSkinStream(std::span<const std::uint8_t> payload) {
   std::uint32_t raw = 0;
   for (std::size_t i = 0; i < 4 && i < payload.size(); ++i) raw |= std::uint32_t{payload[i]} << (8 * i);
@@ -81,7 +126,7 @@ void TSkinData::FinishLoading() {
     } else {
       SkinControls.reset(xcMenuItem);
     }
-    // AppIcon comes from the application window's icon once windows exist.
+    BuildAppIcon();
     return;
   }
   manager.SetSkinningOn(true);
@@ -92,7 +137,7 @@ void TSkinData::FinishLoading() {
 void TSkinData::SetActive(bool value) {
   if (value == m_active) return;
   m_active = value;
-  if (m_reading || m_designing) return;
+  if (Reading() || m_designing) return;
   switch (m_formType) {
     case TSkinFormType::sfMainform: {
       if (value && SkinEmpty) return;
@@ -135,7 +180,7 @@ void TSkinData::SetSkinFile(const std::string& path) {
 }
 
 void TSkinData::ApplySkinChange() {
-  if (m_reading || m_designing) return;
+  if (Reading() || m_designing) return;
   if (!CurrentSkinManager()) FinishLoading();
   ISkinManager& manager = EnsureSkinManager();
   manager.SkinObjectsChanged(this);
@@ -155,6 +200,7 @@ void TSkinData::DecideWindowSkin(HWND, const std::string& className, bool& doSki
 
 void TSkinData::FireSkinChanged() {
   if (OnSkinChanged) OnSkinChanged(this);
+  OnSkinChangedMethod(this);
 }
 
 }  // namespace skin

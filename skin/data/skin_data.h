@@ -2,8 +2,10 @@
 // SkinStream property), decodes it into skin objects and a colour table,
 // and tells the skin manager when to skin or unskin windows.
 //
-// It is not yet a framework component: designer and definition-reading
-// states are plain flags set by whoever owns it.
+// A framework component registered as "TSkinData": the definition reader
+// creates it, sets its published properties by name, hands it the binary
+// SkinStream property and calls Loaded() once the whole definition is read.
+// A designer state is a plain flag (there is no designer here).
 #pragma once
 
 #include <array>
@@ -14,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/component.h"
+#include "framework/strings.h"
 #include "platform/base/win_types.h"
 #include "skin/data/skin_objects.h"
 #include "skin/data/skin_types.h"
@@ -46,15 +50,19 @@ struct SkinColourTable {
   COLORREF Scrollbar = SystemColour(0);           // COLOR_SCROLLBAR
 };
 
-class TSkinData {
+class TSkinData : public framework::TComponent {
  public:
   using FormSkinEvent = std::function<void(TSkinData* sender, const std::string& name, bool& doSkin)>;
   using NotifyEvent = std::function<void(TSkinData* sender)>;
 
-  TSkinData();
-  ~TSkinData();
-  TSkinData(const TSkinData&) = delete;
-  TSkinData& operator=(const TSkinData&) = delete;
+  // Published: Active, DisableTag, SkinControls, Options, Skin3rd,
+  // SkinFile (not stored), SkinStore, SkinFormtype, Version, MenuUpdate,
+  // MenuMerge, OnSkinChanged; plus the binary property SkinStream.
+  static const framework::TClassInfo& StaticClass();
+  const framework::TClassInfo& ClassInfo() const override { return StaticClass(); }
+
+  explicit TSkinData(framework::TComponent* owner = nullptr);
+  ~TSkinData() override;
 
   // --- published properties (values at creation beside them) ---
   bool Active() const { return m_active; }  // false
@@ -62,8 +70,11 @@ class TSkinData {
   std::int32_t DisableTag = 99;
   SkinControlSet SkinControls = DefaultSkinControls();
   SkinOptionSet Options = DefaultSkinOptions();
-  const std::vector<std::string>& Skin3rd() const { return m_skin3rd; }  // 117 rows
-  void SetSkin3rd(const std::vector<std::string>& rows) { m_skin3rd = rows; }
+  const std::vector<std::string>& Skin3rd() const { return m_skin3rd->Lines(); }  // 117 rows
+  // Copies the rows.
+  void SetSkin3rd(const std::vector<std::string>& rows);
+  // The rows as the string list the definition reads and writes.
+  framework::TStringList* Skin3rdList() const { return m_skin3rd.get(); }
   const std::string& SkinFile() const { return m_skinFile; }
   // Stores the path; at run time an existing file replaces the byte store
   // and is loaded, then the windows using this component are refreshed.
@@ -79,6 +90,8 @@ class TSkinData {
   bool MenuMerge = false;
   FormSkinEvent OnFormSkin;
   NotifyEvent OnSkinChanged;
+  // OnSkinChanged as the definition binds it: a handler taking the sender.
+  framework::TMethod OnSkinChangedMethod;
 
   // --- the SkinStream property ---
   // Payload: StoredSize (int32) then StoredSize bytes. StoredSize <= 0 keeps
@@ -88,6 +101,12 @@ class TSkinData {
   // The byte store's size, then the bytes: what was read, unchanged.
   std::vector<std::uint8_t> WriteSkinStream() const;
   const std::vector<std::uint8_t>& ByteStore() const { return m_store; }
+
+  // Declares SkinStream: read through ReadSkinStream, written through
+  // WriteSkinStream, always stored.
+  void DefineProperties(framework::TFiler& filer) override;
+  // After the whole definition was read: FinishLoading.
+  void Loaded() override;
 
   // --- lifecycle ---
   // Decodes the byte store and builds the skin objects. False (previous
@@ -102,7 +121,9 @@ class TSkinData {
 
   // --- who owns it, and what the system offers ---
   void SetDesigning(bool designing) { m_designing = designing; }
-  void SetReading(bool reading) { m_reading = reading; }  // the definition is being read
+  // The definition is being read (also while the reader has csReading set).
+  void SetReading(bool reading) { m_reading = reading; }
+  bool Reading() const { return m_reading || (ComponentState() & framework::csReading) != 0; }
   void SetOwnerIsForm(bool ownerIsForm) { m_ownerIsForm = ownerIsForm; }
   void SetHasScrollBarInfo(bool has) { m_hasScrollBarInfo = has; }
 
@@ -114,8 +135,18 @@ class TSkinData {
   std::vector<COLORREF> SectionColors;
   std::array<COLORREF, 10> CustomColors{};
   COLORREF FaceBrushColour = SystemColour(15);  // the FaceBrush's colour
+  // A solid brush of ButtonFace, made at every build (none before the
+  // first); owned by the component.
+  HBRUSH FaceBrush() const { return m_faceBrush; }
+  // The application window's small icon at the small-icon size over magenta
+  // (the transparent colour), built by FinishLoading; empty without an icon.
   SkinBitmap AppIcon;
-  SkinBitmap MenuGlyphs;  // four 16 x 16 glyphs: restore, maximise, minimise, close
+  // Where FinishLoading finds the application's icon. Unset: the icon of
+  // the form that owns this component. The component destroys what it gets.
+  std::function<HICON(int cx, int cy)> AppIconSource;
+  // Four 16 x 16 glyphs (restore, maximise, minimise, close), white masked,
+  // from the built-in "TESSERAMENU"; owned by the component.
+  HIMAGELIST MenuGlyphs() const { return m_menuGlyphs; }
   std::uint8_t FramePaintEnabled = 1;
 
   // Slots: the first six always exist; the others only when the skin
@@ -140,13 +171,17 @@ class TSkinData {
  private:
   void Build(const TQuickIni& ini, const TSkinReader& reader);
   void ApplySkinChange();
+  void BuildAppIcon();
+  void RecreateFaceBrush();
 
   bool m_active = false;
   bool m_designing = false;
   bool m_reading = false;
   bool m_ownerIsForm = true;
   bool m_hasScrollBarInfo = true;
-  std::vector<std::string> m_skin3rd;
+  std::unique_ptr<framework::TStringList> m_skin3rd;
+  HBRUSH m_faceBrush = nullptr;
+  HIMAGELIST m_menuGlyphs = nullptr;
   std::string m_skinFile;
   TSkinFormType m_formType = TSkinFormType::sfMainform;
   std::vector<std::uint8_t> m_store;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gdi/codecs/bmp.h"
+#include "platform/gdi/gdi.h"
 #include "skin/data/bitmap_helpers.h"
 #include "skin/data/skin_data.h"
 #include "skin/data/skin_manager_interface.h"
@@ -81,8 +82,13 @@ TEST_F(SkinDataTest, ValuesAtCreation) {
   EXPECT_EQ(data.FramePaintEnabled, 1);
   ASSERT_TRUE(data.Buttons && data.Title && data.LeftBorder && data.RightBorder && data.TopBorder && data.BottomBorder);
   EXPECT_FALSE(data.Progress || data.Track || data.Toolbar || data.ComboxArrow);
-  EXPECT_EQ(data.MenuGlyphs.Width(), 64);
-  EXPECT_EQ(data.MenuGlyphs.Height(), 16);
+  ASSERT_NE(data.MenuGlyphs(), nullptr);
+  EXPECT_EQ(ImageList_GetImageCount(data.MenuGlyphs()), 4);
+  int cx = 0, cy = 0;
+  ASSERT_TRUE(ImageList_GetIconSize(data.MenuGlyphs(), &cx, &cy));
+  EXPECT_EQ(cx, 16);
+  EXPECT_EQ(cy, 16);
+  EXPECT_EQ(data.FaceBrush(), nullptr);  // made by the first build
 
   const auto& rows = data.Skin3rd();
   ASSERT_EQ(rows.size(), 117u);
@@ -201,6 +207,10 @@ TEST_F(StoredSkinData, BuildsEveryObjectOfTheStoredSkin) {
   EXPECT_EQ(m_data.Colours.Hilight, 0xB36A36u);
   EXPECT_EQ(m_data.Colours.WindowText, skin::SystemColour(8));  // not in the skin
   EXPECT_EQ(m_data.FaceBrushColour, m_data.Colours.ButtonFace);
+  LOGBRUSH face{};
+  ASSERT_EQ(GetObject(m_data.FaceBrush(), sizeof face, &face), static_cast<int>(sizeof face));
+  EXPECT_EQ(face.lbStyle, BS_SOLID);
+  EXPECT_EQ(face.lbColor, m_data.Colours.ButtonFace & 0xFFFFFFu);
   EXPECT_EQ(m_data.CustomColors[9], 0xFFFFFFu);
 }
 
