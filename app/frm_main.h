@@ -77,7 +77,8 @@ class TFrmMain : public framework::TForm {
 };
 
 // The classes the main window definition names: the framework's controls,
-// the media player and TFrmMain. Safe to call more than once.
+// the media player, TFrmMain and (when the skin data layer is built in)
+// TSkinData. Safe to call more than once.
 void RegisterProgramClasses();
 
 // Reading options that find the pictures among the embedded files.

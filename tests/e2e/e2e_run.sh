@@ -57,6 +57,14 @@ find_window() { window=$(xdotool search --onlyvisible --name '^Tonaliva - Lullow
 wait_for 20 find_window || fail "the main window did not appear"
 shown_ms=$(( $(date +%s%N) / 1000000 ))
 echo "e2e: window $window shown $(( shown_ms - start_ms )) ms after start"
+# Painted: the background picture is in (a blank or half-drawn window has
+# few colours). The figure includes one screenshot's time.
+painted() {
+  import -window "$window" -depth 8 "ppm:$work/first.ppm" 2>/dev/null &&
+    [ "$("$probe" colours "$work/first.ppm")" -ge 1000 ]
+}
+wait_for 15 painted || fail "the window was never painted"
+echo "e2e: window painted $(( $(date +%s%N) / 1000000 - start_ms )) ms after start"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # The frame is the program's own: equal side and bottom borders, the caption above.
