@@ -4,6 +4,15 @@
 
 #include <memory>
 
+#include <cstdlib>
+#include <string>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "framework/form.h"
+#include "platform/gdi/codecs/png.h"
 #include "platform/gdi/gdi.h"
 #include "skin/data/bitmap_helpers.h"
 #include "skin/data/builtin_bitmaps.h"
@@ -188,6 +197,17 @@ TEST(MenuGlyphs, FourMaskedGlyphsFromTheBuiltInStrip) {
       }
     EXPECT_GT(ink, 8) << glyph;  // every glyph draws something
   }
+  // With SONIMIRA_LOOK_DIR set, the glyphs over a toolbar gradient are
+  // saved for a person to look at.
+  if (const char* dir = std::getenv("SONIMIRA_LOOK_DIR")) {
+    SkinBitmap look = Filled(96, 24, 0xFFEDF2F9u);
+    {
+      SurfaceDC dc(look);
+      skin::GradientFill(dc.dc(), RECT{0, 0, 96, 24}, RGB(246, 249, 252), true, RGB(163, 184, 214));
+      for (int glyph = 0; glyph < 4; ++glyph) ImageList_Draw(list, glyph, dc.dc(), 6 + 22 * glyph, 4, ILD_TRANSPARENT);
+    }
+    EXPECT_TRUE(platform::codecs::WritePng(*look.pixels, std::string(dir) + "/menu_glyphs.png"));
+  }
   ImageList_Destroy(list);
   EXPECT_EQ(skin::CreateMenuGlyphList({}), nullptr);
 }
@@ -240,6 +260,22 @@ TEST(AppIcon, FinishLoadingBuildsItFromTheApplicationIcon) {
     EXPECT_EQ(data.AppIcon.Width(), GetSystemMetrics(SM_CXSMICON));
     EXPECT_EQ(data.AppIcon.Height(), GetSystemMetrics(SM_CYSMICON));
     EXPECT_EQ(data.AppIcon.pixels->At(data.AppIcon.Width() / 2, data.AppIcon.Height() / 2) & 0xFFFFFFu, 0x0000FFu);
+  }
+  {
+    // Owned by a form: that form's icon (the program's own 256-colour icon).
+    framework::TForm form(nullptr);
+    std::ifstream in(std::filesystem::path(SONIMIRA_SOURCE_DIR) / "app" / "resources" / "FrmMain.Icon.ico",
+                     std::ios::binary);
+    const std::vector<std::uint8_t> ico((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(ico.empty());
+    form.Icon().SetData(ico);
+    auto* data = new skin::TSkinData(&form);
+    data->FinishLoading();
+    ASSERT_EQ(data->AppIcon.Width(), GetSystemMetrics(SM_CXSMICON));
+    int drawn = 0;
+    for (int y = 0; y < data->AppIcon.Height(); ++y)
+      for (int x = 0; x < data->AppIcon.Width(); ++x) drawn += (data->AppIcon.pixels->At(x, y) & 0xFFFFFFu) != 0xFF00FFu;
+    EXPECT_GT(drawn, data->AppIcon.Width() * data->AppIcon.Height() / 4);
   }
   {
     skin::TSkinData data;  // no owner form, no icon: stays empty
