@@ -62,8 +62,7 @@ void TApplication::ShowException(const std::exception& error) {
 
 int TApplication::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
   if (MessageBoxProc) return MessageBoxProc(text, caption, flags);
-  std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-  return 1;  // IDOK
+  return PlatformMessageBox(text, caption, flags);
 }
 
 void TApplication::Notification(TComponent* component, TOperation operation) {

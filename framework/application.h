@@ -57,9 +57,9 @@ class TApplication : public TComponent {
   void ShowException(const std::exception& error);
   std::function<void(const std::exception&)> OnException;
 
-  // Shows a platform message box and returns the button pressed. The
-  // window layer's dialog is plugged in here by whoever provides it;
-  // without one the text goes to the standard error stream.
+  // Shows a message box and returns the button pressed: MessageBoxProc
+  // when set, else the platform's message box (owned by the active form),
+  // and without a window layer the standard error stream.
   int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
   std::function<int(const std::string& text, const std::string& caption, unsigned flags)> MessageBoxProc;
 

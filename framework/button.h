@@ -20,6 +20,9 @@ class TButton : public TWinControl {
   int ModalResult() const { return m_modalResult; }
   void SetModalResult(int value) { m_modalResult = value; }
 
+  // OnClick, then the button's ModalResult becomes its form's.
+  void Click() override;
+
   void CreateParams(TCreateParams& params) override;
   // A click reflected from the parent (BN_CLICKED) runs Click().
   void WndProc(TMessage& message) override;

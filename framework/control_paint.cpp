@@ -4,6 +4,7 @@
 
 #include "framework/graphic_controls.h"
 #include "framework/win_control.h"
+#include "framework/window_glue.h"
 #include "platform/base/utf.h"
 #include "platform/gdi/codecs/bmp.h"
 #include "platform/gdi/codecs/jpeg.h"
@@ -12,16 +13,6 @@
 #include "platform/user/user.h"
 
 namespace framework {
-
-namespace {
-
-COLORREF Plain(TColor c) { return platform::gdi::ResolveColor(c); }
-
-void Fill(HDC dc, const RECT& r, TColor color) {
-  HBRUSH brush = CreateSolidBrush(Plain(color));
-  FillRect(dc, &r, brush);
-  DeleteObject(brush);
-}
 
 HFONT CreateFontFor(const TFont& font) {
   LOGFONTW lf{};
@@ -36,6 +27,17 @@ HFONT CreateFontFor(const TFont& font) {
   std::copy(face.begin(), face.end(), lf.lfFaceName);
   return CreateFontIndirectW(&lf);
 }
+
+namespace {
+
+COLORREF Plain(TColor c) { return platform::gdi::ResolveColor(c); }
+
+void Fill(HDC dc, const RECT& r, TColor color) {
+  HBRUSH brush = CreateSolidBrush(Plain(color));
+  FillRect(dc, &r, brush);
+  DeleteObject(brush);
+}
+
 
 // A decoded picture as a bitmap, made once per picture data.
 HBITMAP PictureBitmap(TGraphicData& picture, int& width, int& height) {

@@ -9,6 +9,8 @@
 
 namespace framework {
 
+class TSpinButton;
+
 enum class TBorderStyle { bsNone, bsSingle };
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum class TBevelKind { bkNone, bkTile, bkSoft, bkFlat };
@@ -27,12 +29,21 @@ class TSpinEdit : public TWinControl {
   void SetMinValue(int v) { m_model.SetMinValue(v); }
   int MaxValue() const { return m_model.MaxValue(); }
   void SetMaxValue(int v) { m_model.SetMaxValue(v); }
-  int Value() const { return m_model.Value(); }
+  // The value and text are those of the window's text at this moment
+  // while the control has a window (whatever was typed, notified or not).
+  int Value() const;
   void SetValue(int v);
-  const std::string& Text() const { return m_model.Text(); }
+  std::string Text() const;
   void SetText(const std::string& text);
 
   TSpinEditModel& Model() { return m_model; }
+
+  // The arrows: Value +/- Increment, limited to the bounds, written back
+  // to the window.
+  void UpClick();
+  void DownClick();
+  // The arrows' window (created with the edit's), nullptr before.
+  TSpinButton* Button() const { return m_button; }
 
   void CreateParams(TCreateParams& params) override;
   // Typed characters pass only through TSpinEditModel::AcceptsChar; edits
@@ -41,9 +52,18 @@ class TSpinEdit : public TWinControl {
 
  protected:
   void TextChanged() override;
+  // Creates the edit's window with the arrows inside its right edge.
+  void CreateWnd() override;
+  void BoundsChanged() override;
+  void EnabledChanged() override;
 
  private:
-  TSpinEditModel m_model;
+  // Takes the window's text into the model.
+  void SyncFromWindow() const;
+  void PlaceButton();
+
+  mutable TSpinEditModel m_model;
+  TSpinButton* m_button = nullptr;
 };
 
 class TMemo : public TWinControl {

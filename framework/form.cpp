@@ -89,6 +89,10 @@ namespace framework {
 
 void TCustomForm::Close() {
   OnClose(this);
+  if (m_modal) {
+    if (m_modalResult == mrNone) m_modalResult = mrCancel;
+    return;
+  }
   // The application that created the form, else the program's.
   auto* app = dynamic_cast<TApplication*>(Owner());
   if (!app) app = &Application();
@@ -96,6 +100,31 @@ void TCustomForm::Close() {
     app->Terminate();
   else
     SetVisible(false);
+}
+
+}  // namespace framework
+
+namespace framework {
+
+TCustomForm* GetParentForm(TControl* control) {
+  while (control) {
+    if (auto* form = dynamic_cast<TCustomForm*>(control)) return form;
+    control = control->Parent();
+  }
+  return nullptr;
+}
+
+std::vector<TWinControl*> TCustomForm::TabOrderList() const {
+  std::vector<TWinControl*> list;
+  // Depth first, each container's children in their own tab order.
+  auto add = [&list](auto& self, const TWinControl* container) -> void {
+    for (TWinControl* child : container->TabList()) {
+      list.push_back(child);
+      self(self, child);
+    }
+  };
+  add(add, this);
+  return list;
 }
 
 }  // namespace framework

@@ -67,8 +67,30 @@ class TCustomForm : public TWinControl {
 
   // Shows the form and brings it to the front.
   void Show();
-  // OnClose, then: the main form ends the application, another form hides.
+  // OnClose, then: a modal form ends its ShowModal with mrCancel (unless a
+  // result is set already), the main form ends the application, another
+  // form hides.
   void Close();
+
+  // Shows the form and handles messages until ModalResult becomes non-zero
+  // (a button's ModalResult, Close, Enter/Escape on its buttons) or the
+  // application quits; the other forms' windows are disabled meanwhile and
+  // enabled again after. Returns the result (0 when the form has no window
+  // or the loop was ended by a quit, which is passed on to the outer loop).
+  int ShowModal();
+  int ModalResult() const { return m_modalResult; }
+  void SetModalResult(int result) { m_modalResult = result; }
+  bool Modal() const { return m_modal; }
+
+  // The windowed control with the keyboard focus inside this form, or
+  // nullptr.
+  TWinControl* ActiveControl() const;
+  // Moves the focus to the next (or previous) control in tab order among
+  // the enabled, visible TabStop controls with windows, wrapping round;
+  // false when there is none.
+  bool SelectNext(bool forward);
+  // Every windowed control inside the form in keyboard order (depth first).
+  std::vector<TWinControl*> TabOrderList() const;
   // WM_CLOSE closes the form instead of destroying its window.
   void WndProc(TMessage& message) override;
 
@@ -88,7 +110,21 @@ class TCustomForm : public TWinControl {
   bool m_scaled = true;
   bool m_autoScroll = true;
   TGraphicData m_icon;
+  int m_modalResult = 0;
+  bool m_modal = false;
+
+  // CM_DIALOGKEY: Tab / Shift+Tab move the focus, Enter clicks the focused
+  // or default button, Escape the cancel button (or cancels a modal form).
+  void DialogKey(TMessage& message);
 };
+
+// ModalResult values.
+inline constexpr int mrNone = 0;
+inline constexpr int mrOk = 1;
+inline constexpr int mrCancel = 2;
+
+// The form a control is on (itself for a form), or nullptr.
+TCustomForm* GetParentForm(TControl* control);
 
 class TForm : public TCustomForm {
  public:

@@ -72,7 +72,32 @@ TSpinEdit::TSpinEdit(TComponent* owner) : TWinControl(owner) {
   m_model.SetText("0");
 }
 
+int TSpinEdit::Value() const {
+  SyncFromWindow();
+  return m_model.Value();
+}
+
+std::string TSpinEdit::Text() const {
+  SyncFromWindow();
+  return m_model.Text();
+}
+
+void TSpinEdit::UpClick() {
+  SyncFromWindow();
+  std::string before = m_model.Text();
+  m_model.StepUp();
+  if (m_model.Text() != before) TextChanged();
+}
+
+void TSpinEdit::DownClick() {
+  SyncFromWindow();
+  std::string before = m_model.Text();
+  m_model.StepDown();
+  if (m_model.Text() != before) TextChanged();
+}
+
 void TSpinEdit::SetValue(int v) {
+  SyncFromWindow();
   std::string before = m_model.Text();
   m_model.SetValue(v);
   if (m_model.Text() != before) TextChanged();
@@ -349,6 +374,16 @@ void RegisterFrameworkClasses() {
         &TGauge::StaticClass(), &TTimer::StaticClass(), &TCheckBox::StaticClass(),
         &TRadioButton::StaticClass()})
     RegisterClass(*info);
+}
+
+}  // namespace framework
+
+namespace framework {
+
+void TButton::Click() {
+  TWinControl::Click();
+  if (m_modalResult == mrNone) return;
+  if (TCustomForm* form = GetParentForm(this)) form->SetModalResult(m_modalResult);
 }
 
 }  // namespace framework

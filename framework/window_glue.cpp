@@ -1,6 +1,7 @@
 // The windowed side of TWinControl over the platform's window layer.
 #include "framework/window_glue.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -126,6 +127,8 @@ int ScreenDensity() {
   return dpi;
 }
 
+bool RouteDialogKey(const MSG& msg);  // form_modal.cpp
+
 bool PumpOneMessage(bool wait) {
   MSG msg{};
   if (wait) {
@@ -137,6 +140,7 @@ bool PumpOneMessage(bool wait) {
       return false;
     }
   }
+  if (RouteDialogKey(msg)) return true;
   TranslateMessage(&msg);
   DispatchMessageW(&msg);
   return true;
@@ -288,6 +292,10 @@ void TCustomForm::WndProc(TMessage& message) {
     Close();
     return;
   }
+  if (message.Msg == CM_DIALOGKEY) {
+    DialogKey(message);
+    return;
+  }
   TWinControl::WndProc(message);
 }
 
@@ -341,6 +349,7 @@ void TCustomForm::CreateParams(TCreateParams& params) {
 
 #include "framework/button.h"
 #include "framework/edit_controls.h"
+#include "framework/spin_button.h"
 
 namespace framework {
 
@@ -420,7 +429,7 @@ void TSpinEdit::CreateParams(TCreateParams& params) {
   TWinControl::CreateParams(params);
   params.SystemClass = "edit";
   params.Caption = m_model.Text();
-  params.Style |= kEsAutoHScroll;
+  params.Style |= kEsAutoHScroll | WS_CLIPCHILDREN;
   params.ExStyle |= BorderExStyle(*this);
 }
 
@@ -438,6 +447,40 @@ void TSpinEdit::WndProc(TMessage& message) {
 
 void TSpinEdit::TextChanged() {
   if (m_handle && WindowText(m_handle) != m_model.Text()) SetWindowTextUtf8(m_handle, m_model.Text());
+}
+
+void TSpinEdit::SyncFromWindow() const {
+  if (m_handle) m_model.SetText(WindowText(m_handle));
+}
+
+void TSpinEdit::CreateWnd() {
+  if (!m_button) {
+    m_button = new TSpinButton(this);
+    m_button->SetParent(this);
+    m_button->OnUpClick.Code = [this](TObject*) { UpClick(); };
+    m_button->OnDownClick.Code = [this](TObject*) { DownClick(); };
+  }
+  PlaceButton();
+  TWinControl::CreateWnd();
+}
+
+void TSpinEdit::PlaceButton() {
+  if (!m_button) return;
+  // Inside the client area, against its right edge, the full height.
+  const int edge = Ctl3D() ? 2 * GetSystemMetrics(SM_CXEDGE) : 0;
+  const int height = Height() - edge;
+  const int width = 15;
+  m_button->SetBounds(std::max(0, Width() - edge - width), 0, width, std::max(0, height));
+}
+
+void TSpinEdit::BoundsChanged() {
+  TWinControl::BoundsChanged();
+  PlaceButton();
+}
+
+void TSpinEdit::EnabledChanged() {
+  TWinControl::EnabledChanged();
+  if (m_button) m_button->SetEnabled(Enabled());
 }
 
 void TMemo::CreateParams(TCreateParams& params) {

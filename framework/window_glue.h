@@ -10,6 +10,15 @@
 namespace framework {
 
 class TControl;
+class TFont;
+
+// A font object for `font`; the caller deletes it.
+HFONT CreateFontFor(const TFont& font);
+
+// The platform's message box, owned by the active form (else the main
+// form); without a window layer the text goes to the standard error
+// stream and IDOK is returned.
+int PlatformMessageBox(const std::string& text, const std::string& caption, unsigned flags);
 
 // "ControlOfs" + the program's module instance and the creating thread's
 // id, 8 upper-case hexadecimal digits each: the name of the window property

@@ -1,6 +1,8 @@
 // Without a window layer in the build (it lands after the framework's
 // window-free parts) controls simply have no windows: Handle() stays
 // nullptr and nothing reaches a window class. Built only in that case.
+#include <cstdio>
+
 #include "framework/form.h"
 #include "framework/timer.h"
 #include "framework/window_glue.h"
@@ -14,6 +16,13 @@ void SetWindowErrorHandler(std::function<void(const std::exception&)>) {}
 int ScreenDensity() { return 0; }
 bool PumpOneMessage(bool) { return false; }
 void PostQuit() {}
+int PlatformMessageBox(const std::string& text, const std::string& caption, unsigned) {
+  std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+  return 1;  // IDOK
+}
+int TCustomForm::ShowModal() { return mrNone; }
+TWinControl* TCustomForm::ActiveControl() const { return nullptr; }
+bool TCustomForm::SelectNext(bool) { return false; }
 void TCustomForm::WndProc(TMessage& message) { TWinControl::WndProc(message); }
 void TCustomForm::Show() { SetVisible(true); }
 
@@ -53,6 +62,10 @@ void TButton::WndProc(TMessage& message) { TWinControl::WndProc(message); }
 void TSpinEdit::CreateParams(TCreateParams& params) { TWinControl::CreateParams(params); }
 void TSpinEdit::WndProc(TMessage& message) { TWinControl::WndProc(message); }
 void TSpinEdit::TextChanged() {}
+void TSpinEdit::SyncFromWindow() const {}
+void TSpinEdit::CreateWnd() {}
+void TSpinEdit::BoundsChanged() {}
+void TSpinEdit::EnabledChanged() {}
 void TMemo::CreateParams(TCreateParams& params) { TWinControl::CreateParams(params); }
 void TMemo::TextChanged() {}
 
