@@ -7,7 +7,9 @@
 
 #include "platform/gdi/codecs/bmp.h"
 #include "skin/data/bitmap_helpers.h"
+#include "platform/user/user.h"
 #include "skin/data/builtin_bitmaps.h"
+#include "skin/data/nine_slice.h"
 #include "skin/data/quick_ini.h"
 #include "skin/data/skin_data.h"
 #include "skin/data/skin_reader.h"
@@ -388,15 +390,27 @@ void TSkinData::Build(const TQuickIni& ini, const TSkinReader& reader) {
   setFrames(UpDownHorz, 8);
   setFrames(UpDownVert, 8);
 
-  // 10. Generated images. The combo box composite (SunkEdge with
-  // ComboButton) needs the nine-slice drawing of the frame layer and is not
-  // built here; the arrow falls back to ComboButton's strip then.
+  // 10. Generated images: the combo box composite, then its arrow.
+  if (SunkEdge && ComboButton) BuildComboComposite();
   if (!ComboxArrow) ComboxArrow = std::make_unique<TDataSkinObject>("ComboxArrow");
   ComboxArrow->Bitmap = {};
-  if (ComboButton) {
+  if (!SunkEdge && ComboButton) {
     ComboxArrow->Bitmap = CopyOf(ComboButton->Bitmap);
     ReplaceMagenta(ComboxArrow->Bitmap, ResolveSkinColour(t.ButtonFace));
     ComboxArrow->FrameCount = ComboButton->FrameCount;
+  } else if (SunkEdge && ComboButton && ComboButton->Style == 2 && SunkEdge->FrameCount > 0) {
+    const int frames = SunkEdge->FrameCount;
+    const int w = ComboButton->Bitmap.Width() / frames;
+    auto arrow = std::make_shared<platform::Surface>(17 * frames, 17);
+    for (int i = 0; i < frames; ++i)
+      for (int y = 0; y < 17; ++y)
+        for (int x = 0; x < 17; ++x) {
+          const int sx = (i + 1) * w - 19 + x;
+          if (sx >= 0 && sx < ComboButton->Bitmap.Width())
+            arrow->Set(17 * i + x, y, ComboButton->Bitmap.pixels->At(sx, 2 + y));
+        }
+    ComboxArrow->Bitmap = {arrow, 24};
+    ComboxArrow->FrameCount = frames;
   }
 
   // 11. FrameColor, from the top edge's first frame.
@@ -424,6 +438,45 @@ void TSkinData::Build(const TQuickIni& ini, const TSkinReader& reader) {
   FaceBrushColour = t.ButtonFace;
   RecreateFaceBrush();
   SkinEmpty = false;
+}
+
+void TSkinData::BuildComboComposite() {
+  const int frames = SunkEdge->FrameCount;
+  if (frames <= 0 || frames > 64) return;  // a strip 50 pixels per frame; skins have 4
+  const int d = GetSystemMetrics(SM_CXHSCROLL) + 2;
+  constexpr std::uint32_t kMagenta = 0xFFFF00FFu;
+  auto strip = std::make_shared<platform::Surface>(50 * frames, 21);
+  platform::Surface work(50, 21);
+  for (int y = 0; y < 21; ++y) {
+    for (int x = 0; x < 50 * frames; ++x) strip->Set(x, y, kMagenta);
+    for (int x = 0; x < 50; ++x) work.Set(x, y, kMagenta);
+  }
+  auto margins = [](const TDataSkinObject& o) {
+    return SliceMargins{o.LeftWidth, o.TopHeight, o.RightWidth, o.BottomHeight};
+  };
+  const RECT button{50 - d, 0, 50, 21};
+  for (int k = 0; k < frames; ++k) {
+    DrawNineSliceSurface(work, RECT{0, 0, 50, 21}, SunkEdge->Bitmap, frames, k, margins(*SunkEdge),
+                         SunkEdge->Trans == 1);
+    DrawNineSliceSurface(work, button, ComboButton->Bitmap, std::max(1, ComboButton->FrameCount), k,
+                         margins(*ComboButton), true);
+    if (ExtraImages) DrawFrameCentredSurface(work, button, ExtraImages->Bitmap, std::max(1, ExtraImages->FrameCount), k, true);
+    for (int y = 2; y < 18; ++y)
+      for (int x = 2; x < 49 - d; ++x) work.Set(x, y, kMagenta);
+    for (int y = 0; y < 21; ++y)
+      for (int x = 0; x < 50; ++x) strip->Set(50 * k + x, y, work.At(x, y));
+  }
+  ComboButton->Style = 2;
+  ComboButton->LeftWidth = 2;
+  ComboButton->TopHeight = SunkEdge->TopHeight;
+  ComboButton->RightWidth = d + 2;
+  ComboButton->BottomHeight = SunkEdge->BottomHeight;
+  ComboButton->Bitmap = {strip, 24};
+  SkinBitmap mirrored = CopyOf(ComboButton->Bitmap);
+  MirrorHorizontal(mirrored);
+  SunkEdge->Bitmap = mirrored;
+  SunkEdge->LeftWidth = d + 2;
+  SunkEdge->RightWidth = 2;
 }
 
 }  // namespace skin

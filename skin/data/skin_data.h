@@ -172,6 +172,8 @@ class TSkinData : public framework::TComponent {
   void Build(const TQuickIni& ini, const TSkinReader& reader);
   void ApplySkinChange();
   void BuildAppIcon();
+  // SunkEdge and ComboButton merged into one 50-pixel-per-frame strip.
+  void BuildComboComposite();
   void RecreateFaceBrush();
 
   bool m_active = false;
