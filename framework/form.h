@@ -21,6 +21,8 @@ inline constexpr std::uint32_t biMinimize = 1u << 1;
 inline constexpr std::uint32_t biMaximize = 1u << 2;
 inline constexpr std::uint32_t biHelp = 1u << 3;
 
+class TMainMenu;
+
 class TCustomForm : public TWinControl {
  public:
   static const TClassInfo& StaticClass();
@@ -53,6 +55,11 @@ class TCustomForm : public TWinControl {
   bool AutoScroll() const { return m_autoScroll; }
   void SetAutoScroll(bool autoScroll) { m_autoScroll = autoScroll; }
 
+  // The menu bar; nullptr for none. The menu's items answer the form's
+  // WM_COMMAND, and their shortcuts work while the form has the focus.
+  TMainMenu* Menu() const { return m_menu; }
+  void SetMenu(TMainMenu* menu);
+
   TGraphicData& Icon() { return m_icon; }
   void DefineProperties(TFiler& filer) override;
 
@@ -64,6 +71,8 @@ class TCustomForm : public TWinControl {
   // Outer bounds from the client size and the border; centred on the
   // screen for poScreenCenter.
   void CreateParams(TCreateParams& params) override;
+  // The window, with the menu bar when there is a menu.
+  void CreateWnd() override;
 
   // Shows the form and brings it to the front.
   void Show();
@@ -110,6 +119,7 @@ class TCustomForm : public TWinControl {
   bool m_scaled = true;
   bool m_autoScroll = true;
   TGraphicData m_icon;
+  TMainMenu* m_menu = nullptr;
   int m_modalResult = 0;
   bool m_modal = false;
 

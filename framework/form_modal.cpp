@@ -4,6 +4,7 @@
 
 #include "framework/button.h"
 #include "framework/form.h"
+#include "framework/menus.h"
 #include "framework/screen.h"
 #include "framework/window_glue.h"
 #include "platform/display/virtual_keys.h"
@@ -127,6 +128,21 @@ int TCustomForm::ShowModal() {
 // Tab, Enter and Escape pressed in a framework window go to its form as
 // CM_DIALOGKEY first, unless the window wants them itself.
 bool RouteDialogKey(const MSG& msg) {
+  if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
+    // A shortcut of the form's menu bar.
+    TCustomForm* form = nullptr;
+    for (HWND h = msg.hwnd; h && !form; h = GetParent(h)) form = GetParentForm(FindControl(h));
+    if (form && form->Menu()) {
+      TShortCut shortCut = static_cast<TShortCut>(msg.wParam & 0xFF);
+      if (GetKeyState(VK_SHIFT) < 0) shortCut |= scShift;
+      if (GetKeyState(VK_CONTROL) < 0) shortCut |= scCtrl;
+      if (GetKeyState(VK_MENU) < 0) shortCut |= scAlt;
+      if (TMenuItem* item = form->Menu()->FindShortCut(shortCut)) {
+        item->Click();
+        return true;
+      }
+    }
+  }
   if (msg.message != WM_KEYDOWN) return false;
   if (msg.wParam != VK_TAB && msg.wParam != VK_RETURN && msg.wParam != VK_ESCAPE) return false;
   TControl* control = nullptr;

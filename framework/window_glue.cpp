@@ -7,6 +7,7 @@
 
 #include "framework/exception.h"
 #include "framework/form.h"
+#include "framework/menus.h"
 #include "framework/timer.h"
 #include "framework/win_control.h"
 #include "platform/base/utf.h"
@@ -296,6 +297,11 @@ void TCustomForm::WndProc(TMessage& message) {
     DialogKey(message);
     return;
   }
+  LRESULT menuResult = 0;
+  if (HandleMenuMessage(message.Msg, message.WParam, message.LParam, menuResult)) {
+    message.Result = menuResult;
+    return;
+  }
   TWinControl::WndProc(message);
 }
 
@@ -333,7 +339,7 @@ void TCustomForm::CreateParams(TCreateParams& params) {
     }
   }
   RECT r{0, 0, m_clientWidth, m_clientHeight};
-  AdjustWindowRectEx(&r, params.Style, FALSE, params.ExStyle);
+  AdjustWindowRectEx(&r, params.Style, m_menu ? TRUE : FALSE, params.ExStyle);
   params.Width = r.right - r.left;
   params.Height = r.bottom - r.top;
   if (m_position == TPosition::poScreenCenter || m_position == TPosition::poDesktopCenter ||

@@ -23,6 +23,8 @@ int PlatformMessageBox(const std::string& text, const std::string& caption, unsi
 int TCustomForm::ShowModal() { return mrNone; }
 TWinControl* TCustomForm::ActiveControl() const { return nullptr; }
 bool TCustomForm::SelectNext(bool) { return false; }
+void TCustomForm::SetMenu(TMainMenu* menu) { m_menu = menu; }
+void TCustomForm::CreateWnd() {}
 void TCustomForm::WndProc(TMessage& message) { TWinControl::WndProc(message); }
 void TCustomForm::Show() { SetVisible(true); }
 
