@@ -97,6 +97,16 @@ class TWinControl : public TControl {
   // Sorts the tab list by the stored orders and numbers it 0, 1, 2, ...
   void FixupTabList();
 
+  // Focus and pointer tracking: CM_ENTER / CM_EXIT to the control,
+  // CM_FOCUSCHANGED (LParam the control) to its form; CM_MOUSEENTER /
+  // CM_MOUSELEAVE (LParam the control) to the control and its parent, the
+  // leave through TrackMouseEvent.
+  void OnSetFocus();
+  void OnKillFocus();
+  void OnMouseMoveTracking();
+  void OnMouseLeaveTracking();
+  bool m_mouseInside = false;
+
   std::vector<TControl*> m_controls;
   std::vector<TWinControl*> m_tabList;
   int m_tabOrder = -1;

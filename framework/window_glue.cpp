@@ -407,6 +407,13 @@ void TWinControl::WndProc(TMessage& message) {
     EndPaint(m_handle, &ps);
     return;
   }
+  switch (message.Msg) {
+    case WM_SETFOCUS: OnSetFocus(); break;
+    case WM_KILLFOCUS: OnKillFocus(); break;
+    case WM_MOUSEMOVE: OnMouseMoveTracking(); break;
+    case WM_MOUSELEAVE: OnMouseLeaveTracking(); break;
+    default: break;
+  }
   if (message.Msg == WM_COMMAND && message.LParam) {
     TControl* child = FindControl(reinterpret_cast<HWND>(message.LParam));
     if (child && child != this) {
@@ -415,6 +422,34 @@ void TWinControl::WndProc(TMessage& message) {
     }
   }
   TControl::WndProc(message);
+}
+
+void TWinControl::OnSetFocus() {
+  Perform(CM_ENTER);
+  if (TCustomForm* form = GetParentForm(this); form && form != this)
+    form->Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(static_cast<TControl*>(this)));
+}
+
+void TWinControl::OnKillFocus() { Perform(CM_EXIT); }
+
+void TWinControl::OnMouseMoveTracking() {
+  if (m_mouseInside || !m_handle) return;
+  TRACKMOUSEEVENT track{};
+  track.dwFlags = TME_LEAVE;
+  track.hwndTrack = m_handle;
+  if (!TrackMouseEvent(&track)) return;
+  m_mouseInside = true;
+  const LPARAM self = reinterpret_cast<LPARAM>(static_cast<TControl*>(this));
+  Perform(CM_MOUSEENTER, 0, self);
+  if (Parent()) Parent()->Perform(CM_MOUSEENTER, 0, self);
+}
+
+void TWinControl::OnMouseLeaveTracking() {
+  if (!m_mouseInside) return;
+  m_mouseInside = false;
+  const LPARAM self = reinterpret_cast<LPARAM>(static_cast<TControl*>(this));
+  Perform(CM_MOUSELEAVE, 0, self);
+  if (Parent()) Parent()->Perform(CM_MOUSELEAVE, 0, self);
 }
 
 void TButton::CreateParams(TCreateParams& params) {
