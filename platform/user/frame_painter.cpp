@@ -153,7 +153,7 @@ void PaintStandardFrame(Window* w, HDC dc) {
   const bool active = w->ncActive;
   PaintBorder(dc, w, f, active);
   if (f.hasCaption) PaintCaption(dc, w, f, active);
-  // The menu bar strip and scroll bar places until their painters exist.
+  // The menu bar strip and the scroll bar places.
   if (w->menu && !w->IsChild()) {
     const int top = f.hasCaption ? f.caption.bottom + 1 : f.border;
     Fill(dc, RECT{f.border, top, f.window.right - f.border, top + GetSystemMetrics(SM_CYMENU)}, COLOR_MENU);
@@ -164,6 +164,9 @@ void PaintStandardFrame(Window* w, HDC dc) {
   if (w->style & WS_HSCROLL)
     Fill(dc, RECT{f.client.left, f.client.bottom, f.client.right, f.client.bottom + GetSystemMetrics(SM_CYHSCROLL)},
          COLOR_SCROLLBAR);
+  // The widgets draw the bar's items and the scroll bars over those places.
+  if (const auto paint = InstalledNonClientWidgets().paint; paint && (w->menu || (w->style & (WS_VSCROLL | WS_HSCROLL))))
+    paint(w->handle, dc);
 }
 
 }  // namespace platform::user::detail

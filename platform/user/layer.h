@@ -40,6 +40,19 @@ ATOM RegisterSystemClass(const WNDCLASSEXW& wc);
 using SystemMenuHandler = std::function<void(HWND window, POINT screen, bool byKeyboard)>;
 void SetSystemMenuHandler(SystemMenuHandler handler);
 
+// The non-client scroll bars and the menu bar belong to the widgets (a
+// higher layer), which installs these so every window gets them from the
+// default procedure. `paint` draws them into a window DC ((0,0) is the
+// window's top-left) after the standard frame; `press` handles a
+// WM_NCLBUTTONDOWN (or double click) on HTHSCROLL, HTVSCROLL or HTMENU at
+// a screen point, modally, and says whether it did. A null entry (the
+// default, and after ResetForTests) leaves the bare strips of the frame.
+struct NonClientWidgets {
+  void (*paint)(HWND window, HDC windowDc) = nullptr;
+  bool (*press)(HWND window, int hitTest, POINT screenPoint) = nullptr;
+};
+void SetNonClientWidgets(NonClientWidgets widgets);
+
 // How the message the innermost running window procedure handles arrived.
 enum class MessageSource { None, Sent, Posted, SentByDefWindowProc };
 MessageSource CurrentMessageSource();

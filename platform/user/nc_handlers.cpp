@@ -27,6 +27,16 @@ platform::user::SystemMenuHandler& MenuHandler() {
   return handler;
 }
 
+NonClientWidgets& Widgets() {
+  static NonClientWidgets widgets;
+  return widgets;
+}
+
+bool IsWidgetHit(WPARAM hit) {
+  const auto code = static_cast<LRESULT>(hit);
+  return code == HTHSCROLL || code == HTVSCROLL || code == HTMENU;
+}
+
 void OpenSystemMenu(Window* w, POINT screen, bool byKeyboard) {
   if (MenuHandler()) MenuHandler()(w->handle, screen, byKeyboard);
 }
@@ -42,6 +52,8 @@ void NextWindow(Window* w, bool forward) {
 }
 
 }  // namespace
+
+const NonClientWidgets& InstalledNonClientWidgets() { return Widgets(); }
 
 LRESULT OnNcHitTest(Window* w, LPARAM lParam) {
   const RECT r = WindowRectOnScreen(w);
@@ -78,6 +90,10 @@ LRESULT OnNcActivate(Window* w, WPARAM active) {
 
 LRESULT OnNcLButtonDown(Window* w, WPARAM hit, LPARAM lParam) {
   const HWND hwnd = w->handle;
+  if (IsWidgetHit(hit)) {
+    if (Widgets().press) Widgets().press(hwnd, static_cast<int>(hit), ScreenPoint(lParam));
+    return 0;
+  }
   switch (static_cast<LRESULT>(hit)) {
     case HTCAPTION:
       if (Window* top = TopLevelOf(w); top && S().active != top->handle) SetActiveWindow(top->handle);
@@ -189,5 +205,7 @@ LRESULT OnSysChar(Window* w, WPARAM ch, LPARAM lParam) {
 namespace platform::user {
 
 void SetSystemMenuHandler(SystemMenuHandler handler) { detail::MenuHandler() = std::move(handler); }
+
+void SetNonClientWidgets(NonClientWidgets widgets) { detail::Widgets() = widgets; }
 
 }  // namespace platform::user

@@ -51,6 +51,7 @@ void ResetForTests() {
   s.wakeTarget = nullptr;
   s.ownedBackend.reset();
   SetSystemMenuHandler(nullptr);
+  SetNonClientWidgets({});
 }
 
 std::size_t WindowCount() { return S().windows.Count() - 1; }

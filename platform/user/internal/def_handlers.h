@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/user/internal/state.h"
+#include "platform/user/layer.h"
 
 namespace platform::user::detail {
 
@@ -47,6 +48,8 @@ LRESULT OnToParent(Window* w, UINT msg, WPARAM wParam, LPARAM lParam);
 // The standard frame, painted into `dc` (a window DC: (0,0) is the
 // window's top-left).
 void PaintStandardFrame(Window* w, HDC dc);
+// What the widgets installed with SetNonClientWidgets.
+const NonClientWidgets& InstalledNonClientWidgets();
 // Presses a caption button while the mouse is held (modal); true when it
 // was released over the button.
 bool TrackCaptionButton(Window* w, LRESULT hit);

@@ -424,8 +424,6 @@ LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
   EditState* s = Edits().Find(hwnd);
   if (!s) return DefWindowProcW(hwnd, msg, wParam, lParam);
-  LRESULT handled = 0;
-  if (HandleNonClientScrollMessage(hwnd, msg, wParam, lParam, handled)) return handled;
   switch (msg) {
     case WM_NCDESTROY:
       Edits().Drop(hwnd);

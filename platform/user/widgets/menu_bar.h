@@ -16,4 +16,9 @@ namespace platform::user::widgets {
 // Paints the bar's items (text in the menu font, grayed ones embossed,
 // MF_HILITE ones sunken) over the strip the standard frame leaves for it.
 void PaintMenuBar(HWND hwnd, HDC windowDc);
+// A left press on the bar at a screen point: an item with a drop-down opens
+// it through the menu loop (the chosen command is posted as WM_COMMAND); a
+// plain item posts its WM_COMMAND at once; a grayed item or the empty end
+// of the bar does nothing. False when the window has no menu bar.
+bool PressMenuBar(HWND hwnd, POINT screen);
 }  // namespace platform::user::widgets

@@ -1,7 +1,8 @@
 // Registration of the standard classes ("#32768", "#32770", "button",
 // "static", "edit", "scrollbar") with the platform's module, and the system
-// menu's connection to the window layer. Call once at start-up and again
-// after ResetForTests (which forgets the system menu connection).
+// menu's, menu bar's and scroll bars' connection to the window layer. Call
+// once at start-up and again after ResetForTests (which forgets those
+// connections).
 #pragma once
 
 namespace platform::user {

@@ -43,9 +43,10 @@ void PaintNonClientScrollBars(HWND hwnd, HDC windowDc);
 // (arrows and page areas repeat on a timer, the thumb drags), sending
 // WM_HSCROLL / WM_VSCROLL to the window, until the button is released.
 void TrackNonClientScrollBar(HWND hwnd, WPARAM hit, POINT screen);
-// The window procedure of any class can hand WM_NCPAINT (menu bar and
-// scroll bars painted after the standard frame) and WM_NCLBUTTONDOWN on a
-// scroll bar here; the answer tells whether they were handled.
+// Kept for window procedures written before DefWindowProc painted and
+// tracked the bars itself: WM_NCPAINT goes to DefWindowProc (which draws
+// them), WM_NCLBUTTONDOWN on a scroll bar is tracked (the answer tells
+// whether the message was taken).
 bool HandleNonClientScrollMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 // A bar's place and looks, shared by non-client bars and controls.

@@ -172,16 +172,11 @@ void TrackNonClientScrollBar(HWND hwnd, WPARAM hit, POINT screen) {
 }
 
 bool HandleNonClientScrollMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  // The default procedure paints the bars itself now (through the hook
+  // RegisterStandardControls installs); painting here as well would draw
+  // them twice. A press is tracked here, from the window's own procedure.
   switch (msg) {
-    case WM_NCPAINT: {
-      result = DefWindowProcW(hwnd, msg, wParam, lParam);
-      if (HDC dc = GetWindowDC(hwnd)) {
-        PaintMenuBar(hwnd, dc);
-        PaintNonClientScrollBars(hwnd, dc);
-        ReleaseDC(hwnd, dc);
-      }
-      return true;
-    }
+    case WM_NCPAINT: result = DefWindowProcW(hwnd, msg, wParam, lParam); return true;
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONDBLCLK:
       if (wParam != static_cast<WPARAM>(HTVSCROLL) && wParam != static_cast<WPARAM>(HTHSCROLL)) return false;
