@@ -7,7 +7,10 @@
 #include <iterator>
 #include <vector>
 
+#include "framework/definition.h"
 #include "skin/data/lzh.h"
+#include "skin/data/skin_data_class.h"
+#include "skin/data/skin_manager_interface.h"
 #include "skin/data/skin_data.h"
 #include "skin/data/skin_reader.h"
 #include "tools/skinpack/lzh_encoder.h"
@@ -51,6 +54,33 @@ void BM_LoadStoredSkin(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadStoredSkin)->Unit(benchmark::kMillisecond);
+
+// The main window's SkinData1 read from a definition: the component made,
+// its properties set, the payload loaded from the file beside it, Loaded.
+void BM_ReadSkinData1Definition(benchmark::State& state) {
+  skin::RegisterSkinDataClass();
+  const auto dir = std::filesystem::path(SONIMIRA_SOURCE_DIR) / "app" / "resources";
+  std::ifstream in(dir / "FrmMain.def");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto begin = text.find("  object SkinData1: TSkinData\n");
+  const auto end = text.find("\n  end\n", begin);
+  if (begin == std::string::npos || end == std::string::npos) {
+    state.SkipWithError("no SkinData1 in the main window definition");
+    return;
+  }
+  const std::string definition = "object Root: TComponent\n" + text.substr(begin, end - begin) + "\n  end\nend\n";
+  framework::TReadOptions options;
+  options.LoadBinary = [&](const std::string& name) -> std::optional<framework::TBytes> {
+    std::ifstream file(dir / name, std::ios::binary);
+    return framework::TBytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  };
+  for (auto _ : state) {
+    framework::TComponent root(nullptr);
+    framework::ReadDefinition(root, definition, options);
+    benchmark::DoNotOptimize(root.ComponentCount());
+  }
+}
+BENCHMARK(BM_ReadSkinData1Definition)->Unit(benchmark::kMillisecond);
 
 void BM_PackStoredSkin(benchmark::State& state) {
   const auto archive = skin::DecompressArchive(StoredSkin()).value();
