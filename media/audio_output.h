@@ -33,6 +33,10 @@ class AudioOutput {
   virtual int Rate() const = 0;
   // Frames handed over per pull; the gap a restart may cost at most.
   virtual std::size_t BufferFrames() const = 0;
+  // Pauses (false) or resumes (true) the pulling while started, so that an
+  // idle program does not wake the audio thread; outputs that cost nothing
+  // when idle may ignore it. Never called with the layer's device lock held.
+  virtual void SetActive(bool /*active*/) {}
 };
 
 // The desktop's audio through SDL2 (SDL_AUDIODRIVER picks the driver, so

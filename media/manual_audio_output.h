@@ -24,6 +24,10 @@ class ManualAudioOutput final : public AudioOutput {
   void Stop() override;
   int Rate() const override { return m_rate; }
   std::size_t BufferFrames() const override { return m_bufferFrames; }
+  // Records what the layer asked; pulling goes on regardless, so tests
+  // decide the pace themselves.
+  void SetActive(bool active) override { m_active = active; }
+  bool Active() const { return m_active; }
 
   // Runs the renderer for `frames` frames and returns them (interleaved
   // stereo); silence when not started.
@@ -39,6 +43,7 @@ class ManualAudioOutput final : public AudioOutput {
   int m_rate = 44100;
   std::size_t m_bufferFrames = 1024;
   std::atomic<bool> m_available = true;
+  std::atomic<bool> m_active = true;
   std::mutex m_lock;  // Start/Stop against Pull
   AudioRenderer* m_renderer = nullptr;
   bool m_clockStarted = false;

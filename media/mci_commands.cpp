@@ -270,10 +270,10 @@ MCIERROR OnSet(const Call& call) {
 }  // namespace
 }  // namespace media
 
-MCIERROR mciSendCommandA(MCIDEVICEID id, UINT command, DWORD_PTR flags, DWORD_PTR param) {
-  using namespace media;
-  if (flags > 0xFFFFFFFFu) return MCIERR_UNRECOGNIZED_KEYWORD;
-  const Call call{id, static_cast<DWORD>(flags), param};
+namespace media {
+namespace {
+
+MCIERROR Dispatch(UINT command, const Call& call) {
   switch (command) {
     case MCI_OPEN: return OnOpen(call);
     case MCI_CLOSE: return OnClose(call);
@@ -285,6 +285,21 @@ MCIERROR mciSendCommandA(MCIDEVICEID id, UINT command, DWORD_PTR flags, DWORD_PT
     case MCI_SET: return OnSet(call);
     default: return MCIERR_UNRECOGNIZED_COMMAND;
   }
+}
+
+}  // namespace
+}  // namespace media
+
+MCIERROR mciSendCommandA(MCIDEVICEID id, UINT command, DWORD_PTR flags, DWORD_PTR param) {
+  using namespace media;
+  if (flags > 0xFFFFFFFFu) return MCIERR_UNRECOGNIZED_KEYWORD;
+  const Call call{id, static_cast<DWORD>(flags), param};
+  MciSystem& system = MciSystem::Instance();
+  // A play that waits for its end needs the output running before it starts.
+  if (command == MCI_PLAY) system.SetOutputActive(true);
+  const MCIERROR result = Dispatch(command, call);
+  system.PauseOutputWhenSilent();
+  return result;
 }
 
 MCIERROR mciSendCommand(MCIDEVICEID id, UINT command, DWORD_PTR flags, DWORD_PTR param) {

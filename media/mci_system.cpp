@@ -133,6 +133,22 @@ void MciSystem::Render(float* out, std::size_t frames) {
   DeliverNotifications();
 }
 
+void MciSystem::SetOutputActive(bool active) {
+  // Lock order: the output lock, then the output's own (SDL's device lock);
+  // the audio thread takes SDL's lock, then m_lock — never m_outputLock.
+  std::lock_guard guard(m_outputLock);
+  if (m_output && m_outputRunning) m_output->SetActive(active);
+}
+
+void MciSystem::PauseOutputWhenSilent() {
+  bool playing = false;
+  {
+    std::lock_guard guard(m_lock);
+    for (const auto& entry : m_devices) playing |= entry.second->Playing();
+  }
+  if (!playing) SetOutputActive(false);
+}
+
 void UseAudioOutput(std::unique_ptr<AudioOutput> output) { MciSystem::Instance().UseOutput(std::move(output)); }
 
 }  // namespace media

@@ -41,6 +41,11 @@ class MciSystem final : public AudioRenderer {
   // `id` ends, the device closes, or the output stops.
   void WaitForPlayEnd(std::unique_lock<std::mutex>& held, MCIDEVICEID id, std::uint64_t serial);
 
+  // Resumes the output (a play is coming) or pauses it when no device is
+  // playing. UI thread, with no lock of the layer held.
+  void SetOutputActive(bool active);
+  void PauseOutputWhenSilent();
+
   // AudioRenderer: mixes every playing device (audio thread).
   void Render(float* out, std::size_t frames) override;
 

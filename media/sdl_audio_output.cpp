@@ -53,6 +53,11 @@ class SdlAudioOutput final : public AudioOutput {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
+  // A paused SDL device stops calling back: no wake-ups while nothing plays.
+  void SetActive(bool active) override {
+    if (m_device != 0) SDL_PauseAudioDevice(m_device, active ? 0 : 1);
+  }
+
   int Rate() const override { return m_rate; }
   std::size_t BufferFrames() const override { return m_bufferFrames; }
 

@@ -346,3 +346,24 @@ TEST_F(Notifications, CatchingUpWithAVirtualClockPlaysTheTimeThatPassed) {
 
 }  // namespace
 }  // namespace media_test
+
+namespace media_test {
+namespace {
+
+// An idle program must not keep the audio thread waking: the output runs
+// only while a device plays.
+TEST_F(Notifications, OutputRunsOnlyWhileADevicePlays) {
+  const MCIDEVICEID id = Open(Fixture("tone_2s.mp3"));
+  EXPECT_FALSE(m_output->Active()) << "opened, nothing playing";
+  ASSERT_EQ(Play(id), 0u);
+  EXPECT_TRUE(m_output->Active()) << "playing";
+  ASSERT_EQ(Command(id, MCI_STOP, MCI_WAIT), 0u);
+  EXPECT_FALSE(m_output->Active()) << "stopped";
+  ASSERT_EQ(Play(id), 0u);
+  EXPECT_TRUE(m_output->Active()) << "playing again";
+  ASSERT_EQ(Command(id, MCI_CLOSE, MCI_WAIT), 0u);
+  EXPECT_FALSE(m_output->Active()) << "closed";
+}
+
+}  // namespace
+}  // namespace media_test
