@@ -13,6 +13,7 @@
 #include "platform/base/utf.h"
 #include "platform/gdi/dc.h"
 #include "platform/user/user.h"
+#include "platform/user/widgets/control_defs.h"
 
 namespace framework {
 
@@ -361,16 +362,6 @@ namespace framework {
 
 namespace {
 
-// Styles and notifications of the platform's button and edit classes.
-constexpr DWORD kBsPushButton = 0x0;
-constexpr DWORD kBsDefPushButton = 0x1;
-constexpr DWORD kEsMultiline = 0x4;
-constexpr DWORD kEsAutoVScroll = 0x40;
-constexpr DWORD kEsAutoHScroll = 0x80;
-constexpr DWORD kEsReadOnly = 0x800;
-constexpr WORD kBnClicked = 0;
-constexpr WORD kEnChange = 0x300;
-
 std::string WindowText(HWND hwnd) {
   int length = GetWindowTextLengthW(hwnd);
   if (length <= 0) return {};
@@ -455,11 +446,11 @@ void TWinControl::OnMouseLeaveTracking() {
 void TButton::CreateParams(TCreateParams& params) {
   TWinControl::CreateParams(params);
   params.SystemClass = "button";
-  params.Style |= m_default ? kBsDefPushButton : kBsPushButton;
+  params.Style |= m_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
 }
 
 void TButton::WndProc(TMessage& message) {
-  if (message.Msg == CN_COMMAND && HIWORD(message.WParam) == kBnClicked) {
+  if (message.Msg == CN_COMMAND && HIWORD(message.WParam) == BN_CLICKED) {
     Click();
     return;
   }
@@ -470,7 +461,7 @@ void TSpinEdit::CreateParams(TCreateParams& params) {
   TWinControl::CreateParams(params);
   params.SystemClass = "edit";
   params.Caption = m_model.Text();
-  params.Style |= kEsAutoHScroll | WS_CLIPCHILDREN;
+  params.Style |= ES_AUTOHSCROLL | WS_CLIPCHILDREN;
   params.ExStyle |= BorderExStyle(*this);
 }
 
@@ -479,7 +470,7 @@ void TSpinEdit::WndProc(TMessage& message) {
     MessageBeep(0);
     return;
   }
-  if (message.Msg == CN_COMMAND && HIWORD(message.WParam) == kEnChange) {
+  if (message.Msg == CN_COMMAND && HIWORD(message.WParam) == EN_CHANGE) {
     if (m_handle) m_model.SetText(WindowText(m_handle));
     return;
   }
@@ -528,11 +519,11 @@ void TMemo::CreateParams(TCreateParams& params) {
   TWinControl::CreateParams(params);
   params.SystemClass = "edit";
   params.Caption = m_lines->Text();
-  params.Style |= kEsMultiline | kEsAutoVScroll;
-  if (m_readOnly) params.Style |= kEsReadOnly;
+  params.Style |= ES_MULTILINE | ES_AUTOVSCROLL;
+  if (m_readOnly) params.Style |= ES_READONLY;
   if (m_scrollBars == TScrollStyle::ssVertical || m_scrollBars == TScrollStyle::ssBoth) params.Style |= WS_VSCROLL;
   if (m_scrollBars == TScrollStyle::ssHorizontal || m_scrollBars == TScrollStyle::ssBoth) params.Style |= WS_HSCROLL;
-  if (!m_wordWrap) params.Style |= kEsAutoHScroll;
+  if (!m_wordWrap) params.Style |= ES_AUTOHSCROLL;
   if (m_borderStyle == TBorderStyle::bsSingle) {
     if (Ctl3D())
       params.ExStyle |= WS_EX_CLIENTEDGE;
