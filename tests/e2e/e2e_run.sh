@@ -8,7 +8,7 @@
 set -u
 program=$1 probe=$2 root=$3
 
-for tool in Xvfb openbox xdotool import; do
+for tool in Xvfb openbox xdotool xprop import; do
   command -v "$tool" >/dev/null || { echo "e2e: $tool is not installed (scripts/packages.txt)"; exit 77; }
 done
 
@@ -45,6 +45,11 @@ xvfb_pid=$!
 wait_for 10 xdotool getdisplaygeometry || fail "Xvfb did not start on $display"
 openbox >"$work/openbox.log" 2>&1 &
 wm_pid=$!
+# A window mapped while the window manager is still taking over the screen
+# loses its map request, and SDL waits for the map for ever: start the
+# program only once openbox manages the screen, as on a real desktop.
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+wait_for 10 wm_ready || fail "openbox did not start on $display"
 
 cd "$root" || fail "no repository root $root"
 start_ms=$(( $(date +%s%N) / 1000000 ))
