@@ -176,15 +176,7 @@ LRESULT OnPaint(HWND hwnd, HDC given) {
   if (!s) return 0;
   const ButtonLook look{Type(hwnd), StyleOf(hwnd), s->check, s->pushed, s->focus, IsWindowEnabled(hwnd) != FALSE,
                         ControlFont(s->font), s->image};
-  if (given) {
-    PaintButton(hwnd, given, look);
-    return 0;
-  }
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (dc) PaintButton(hwnd, dc, look);
-  EndPaint(hwnd, &ps);
-  return 0;
+  return PaintClient(hwnd, given, [&](HDC dc) { PaintButton(hwnd, dc, look); });
 }
 
 LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/gdi/gdi.h"
+#include "platform/user/user.h"
 
 namespace platform::user::widgets {
 
@@ -19,5 +20,20 @@ HFONT MenuFont(bool bold = false);
 HFONT MessageFont();
 // The font a control draws with: its WM_SETFONT font, else MessageFont().
 HFONT ControlFont(HFONT chosen);
+
+// WM_PAINT and WM_PRINTCLIENT of a control: paints into `given` (the DC a
+// printing caller passes) or else between BeginPaint and EndPaint.
+template <typename PaintFn>
+LRESULT PaintClient(HWND hwnd, HDC given, PaintFn&& paint) {
+  if (given) {
+    paint(given);
+    return 0;
+  }
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd, &ps);
+  if (dc) paint(dc);
+  EndPaint(hwnd, &ps);
+  return 0;
+}
 
 }  // namespace platform::user::widgets

@@ -219,15 +219,7 @@ void Paint(HWND hwnd, HDC dc, EditState& s) {
 }
 
 LRESULT OnPaint(HWND hwnd, EditState& s, HDC given) {
-  if (given) {
-    Paint(hwnd, given, s);
-    return 0;
-  }
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (dc) Paint(hwnd, dc, s);
-  EndPaint(hwnd, &ps);
-  return 0;
+  return PaintClient(hwnd, given, [&](HDC dc) { Paint(hwnd, dc, s); });
 }
 
 // ---- input ------------------------------------------------------------------

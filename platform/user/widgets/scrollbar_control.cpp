@@ -4,6 +4,7 @@
 #include "platform/base/rect.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
+#include "platform/user/widgets/draw_helpers.h"
 #include "platform/user/widgets/scroll_bars.h"
 #include "platform/user/widgets/scroll_track.h"
 
@@ -29,15 +30,7 @@ void Paint(HWND hwnd, HDC dc) {
 }
 
 LRESULT OnPaint(HWND hwnd, HDC given) {
-  if (given) {
-    Paint(hwnd, given);
-    return 0;
-  }
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (dc) Paint(hwnd, dc);
-  EndPaint(hwnd, &ps);
-  return 0;
+  return PaintClient(hwnd, given, [&](HDC dc) { Paint(hwnd, dc); });
 }
 
 LRESULT OnLButtonDown(HWND hwnd, LPARAM lParam) {

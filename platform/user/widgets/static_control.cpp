@@ -72,15 +72,7 @@ void Paint(HWND hwnd, HDC dc, const StaticState& s) {
 }
 
 LRESULT OnPaint(HWND hwnd, const StaticState& s, HDC given) {
-  if (given) {
-    Paint(hwnd, given, s);
-    return 0;
-  }
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (dc) Paint(hwnd, dc, s);
-  EndPaint(hwnd, &ps);
-  return 0;
+  return PaintClient(hwnd, given, [&](HDC dc) { Paint(hwnd, dc, s); });
 }
 
 LRESULT SetImage(HWND hwnd, StaticState& s, HANDLE image) {
